@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tv {
+
+// Melody files and the catalogue write every "#" as this escape.
+inline constexpr const char* kSharpEscape = "nez6vrn";
+
+std::string EscapeSharps(const std::string& text);
+std::string UnescapeSharps(const std::string& text);
+
+// The first line of a text file (up to the first line break, a trailing
+// carriage return dropped), as UTF-8; nothing when the file cannot be read.
+std::optional<std::string> ReadFirstLine(const std::string& path);
+
+// The title the repertoire list shows for a melody line: the text before the
+// first ":" with its single blanks removed.
+std::string RepertoireTitle(const std::string& line);
+
+}  // namespace tv

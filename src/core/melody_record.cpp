@@ -1,0 +1,31 @@
+#include "core/melody_record.h"
+
+#include "core/temp_folder.h"
+
+namespace tv {
+
+const char* const kSampleMelody =
+    "Verbena:d=4,o=5,b=225:8g,8g,8a,8g,c6,b,p,8g,8g,8a,8g,d6,c6,p,8g,8g,8g6,8e6,"
+    "8c6,8b,a,p,8f6,8f6,8e6,8c6,d6,2c6";
+
+namespace {
+const char* const kCredits =
+    "Melodía creada con TonoVerbena\r\n"
+    "Tonos libres para tu móvil\r\n"
+    "Motor de tonos TonoVerbena";
+}
+
+void InitMelodyRecord(MelodyRecord& record) {
+  record.Instrument = 99L;
+  record.Credits = kCredits;
+  record.VersionText = "MIDI by Cantoral v";
+  record.Name = "Verbena";
+  record.DefaultBeat = 63L;
+  record.DefaultDuration = 4L;
+  record.DefaultOctave = 5L;
+  record.Rtttl = kSampleMelody;
+  record.TempPath = GetTempFolder();
+  record.Notes.assign(kMaxPieces, NoteRecord{});
+}
+
+}  // namespace tv
