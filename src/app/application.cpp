@@ -1,0 +1,41 @@
+#include "app/application.h"
+
+#include "formats/phone_models.h"
+
+namespace tv {
+
+Application::Application(std::string programFolder, Dialogs& dialogs, SettingsStore& settings)
+    : programFolder_(std::move(programFolder)),
+      dialogs_(dialogs),
+      settings_(settings),
+      selectedModel_(GetRegString(settings, kModelSetting)) {
+  InitMelodyRecord(record_);
+}
+
+void Application::StoreSelectedModel(const std::string& model) {
+  selectedModel_ = model;
+  SetRegString(settings_, kModelSetting, model);
+}
+
+ConversionRequest Application::Request(const std::string& entryText, long number,
+                                       std::optional<int> baseOctaveOverride) const {
+  return ConversionRequest{entryText, number, selectedModel_, programFolder_, baseOctaveOverride};
+}
+
+ConversionOutcome Application::ConvertEntry(const std::string& entryText, long number,
+                                            ConversionView& view,
+                                            std::optional<int> baseOctaveOverride) {
+  ConversionServices services{dialogs_};
+  return ConvertSelectedMelody(record_, Request(entryText, number, baseOctaveOverride), services,
+                               view);
+}
+
+ConversionOutcome Application::ConvertText(const std::string& entryText,
+                                           const std::string& melodyText, ConversionView& view,
+                                           std::optional<int> baseOctaveOverride) {
+  ConversionServices services{dialogs_};
+  return ConvertMelodyText(record_, melodyText, Request(entryText, 0, baseOctaveOverride), services,
+                           view);
+}
+
+}  // namespace tv

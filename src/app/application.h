@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/dialogs.h"
+#include "core/melody_record.h"
+#include "core/settings_store.h"
+#include "formats/dispatcher.h"
+
+namespace tv {
+
+// The state one run of the program owns, shared by the desktop program and
+// the command line: the working melody, the chosen phone and the folders.
+class Application {
+ public:
+  Application(std::string programFolder, Dialogs& dialogs, SettingsStore& settings);
+
+  MelodyRecord& Record() { return record_; }
+  Dialogs& dialogs() { return dialogs_; }
+  SettingsStore& settings() { return settings_; }
+  const std::string& ProgramFolder() const { return programFolder_; }
+
+  // The phone model, read from the settings at start.
+  const std::string& SelectedModel() const { return selectedModel_; }
+  void StoreSelectedModel(const std::string& model);
+
+  // "Visualizar melodía" on a list entry.
+  ConversionOutcome ConvertEntry(const std::string& entryText, long number, ConversionView& view,
+                                 std::optional<int> baseOctaveOverride = std::nullopt);
+  // The same on a melody text already read.
+  ConversionOutcome ConvertText(const std::string& entryText, const std::string& melodyText,
+                                ConversionView& view,
+                                std::optional<int> baseOctaveOverride = std::nullopt);
+
+ private:
+  ConversionRequest Request(const std::string& entryText, long number,
+                            std::optional<int> baseOctaveOverride) const;
+
+  std::string programFolder_;
+  Dialogs& dialogs_;
+  SettingsStore& settings_;
+  MelodyRecord record_;
+  std::string selectedModel_;
+};
+
+}  // namespace tv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "core/melody_record.h"
+#include "core/value.h"
+
+namespace tv {
+
+// A note's length in a unit where a quarter at 125 beats per minute is 500.
+// Throws NotANumber when duration or beat is not a number, or beat is 0.
+long NoteLength(const Value& duration, const Value& beat, bool dotted);
+
+// The RTTTL duration whose length at 125 comes closest; appends "." to mark
+// when that duration is dotted.
+long DurationAt125(long length, std::string& mark);
+
+// The melody rewritten at 125 beats per minute; empty when it does not parse
+// or its header holds no usable numbers.
+std::string RtttlAtTempo125(MelodyRecord& record);
+
+}  // namespace tv
