@@ -23,6 +23,9 @@ class Application {
 
   // The phone model, read from the settings at start.
   const std::string& SelectedModel() const { return selectedModel_; }
+  // Uses a model for this run only.
+  void SetSelectedModel(const std::string& model) { selectedModel_ = model; }
+  // Uses a model and keeps it for later runs, as leaving the options view does.
   void StoreSelectedModel(const std::string& model);
 
   // "Visualizar melodía" on a list entry.

@@ -1,0 +1,39 @@
+#include "cli/cli_context.h"
+
+#include <iostream>
+
+#include "app/program_folder.h"
+
+namespace tv {
+
+ConsoleDialogs& CliContext::ConsoleBoxes() {
+  if (!dialogs_) dialogs_ = std::make_unique<ConsoleDialogs>(json);
+  return *dialogs_;
+}
+
+SettingsStore& CliContext::Settings() {
+  if (!settings_) settings_ = std::make_unique<SettingsFile>(DefaultSettingsPath());
+  return *settings_;
+}
+
+Application& CliContext::App() {
+  if (!app_) {
+    std::string folder = ResolveProgramFolder(homeOption);
+    if (!PrepareProgramFolder(folder, FindDataDir())) {
+      std::cerr << "No se ha podido crear la carpeta del programa: " << folder << "\n";
+    }
+    app_ = std::make_unique<Application>(folder, ConsoleBoxes(), Settings());
+  }
+  return *app_;
+}
+
+void CliContext::Answer(nlohmann::json object, const std::string& text) {
+  if (json) {
+    object["dialogs"] = ConsoleBoxes().ToJson();
+    std::cout << object.dump(2) << "\n";
+  } else if (!text.empty()) {
+    std::cout << text << "\n";
+  }
+}
+
+}  // namespace tv

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include "cli/cli_context.h"
+
+namespace tv {
+
+// Each command adds its sub-command and options, and runs in its callback.
+void AddModelsCommand(CLI::App& cli, CliContext& context);
+void AddModelCommand(CLI::App& cli, CliContext& context);
+void AddConvertCommand(CLI::App& cli, CliContext& context);
+
+}  // namespace tv
