@@ -1,0 +1,146 @@
+#include "core/rtttl_parser.h"
+
+#include <gtest/gtest.h>
+
+namespace tv {
+namespace {
+
+struct NoteCase {
+  std::string text;
+  std::string duration;
+  std::string note;
+  std::string octave;
+  bool dotted;
+};
+
+class ParseNoteTest : public ::testing::TestWithParam<NoteCase> {};
+
+TEST_P(ParseNoteTest, ReadsTheNoteText) {
+  MelodyRecord record;
+  record.DefaultDuration = "8";
+  record.DefaultOctave = "6";
+  const NoteCase& c = GetParam();
+  NoteRecord note = ParseNote(record, c.text);
+  EXPECT_EQ(note.Duration.Text(), c.duration) << c.text;
+  EXPECT_EQ(note.Note, c.note) << c.text;
+  EXPECT_EQ(note.Octave.Text(), c.octave) << c.text;
+  EXPECT_EQ(note.Dotted, c.dotted) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseNoteTest,
+    ::testing::Values(NoteCase{"16c", "16", "c", "6", false}, NoteCase{"2e7", "2", "e", "7", false},
+                      NoteCase{"8d#.6", "8", "d#", "6", true}, NoteCase{"8d.#6", "8", "d#", "6", true},
+                      NoteCase{"8d#.", "8", "d#", "6", true}, NoteCase{"32g#8", "32", "g#", "8", false},
+                      NoteCase{"p", "8", "p", "6", false}, NoteCase{"8h5", "8", "b", "5", false},
+                      NoteCase{"8c6.", "8", "c", "6", true}, NoteCase{"8c#6.", "8", "c", "6", true},
+                      NoteCase{"4.c6", "4", "c", "6", false}, NoteCase{"8#c", "8", "##", "6", false},
+                      NoteCase{"#c", "", "", "", false}, NoteCase{".6", "", "", "", false},
+                      NoteCase{"", "8", "", "6", false},
+                      // 0 and 9 are not duration or octave digits
+                      NoteCase{"9c0", "8", "9", "6", false}));
+
+TEST(ParseNoteTest, DefaultsAreCopiedAsTheRecordHoldsThem) {
+  MelodyRecord record;
+  record.DefaultDuration = "04";
+  record.DefaultOctave = 5L;
+  NoteRecord note = ParseNote(record, "c");
+  EXPECT_EQ(note.Duration.Text(), "04");
+  EXPECT_EQ(note.Duration.Int(), 4);
+  EXPECT_EQ(note.Octave.Number(), 5);
+}
+
+MelodyRecord Parsed(const std::string& rtttl, ParseCode& code) {
+  MelodyRecord record;
+  InitMelodyRecord(record);
+  record.Rtttl = rtttl;
+  code = ParseRtttl(record);
+  return record;
+}
+
+TEST(ParseRtttlTest, ReadsNameHeaderAndNotes) {
+  ParseCode code;
+  MelodyRecord r = Parsed("Tema Uno:d=8,o=6,b=140:16c,2e7,p,", code);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(r.Name, "Tema Uno");
+  EXPECT_EQ(r.DefaultDuration.Text(), "8");
+  EXPECT_EQ(r.DefaultOctave.Text(), "6");
+  EXPECT_EQ(r.DefaultBeat.Text(), "140");
+  EXPECT_EQ(r.Rtttl, "TemaUno:d=8,o=6,b=140:16c,2e7,p");
+  ASSERT_EQ(r.Notes.size(), 3u);
+  EXPECT_EQ(r.Notes[1].Note, "e");
+  EXPECT_EQ(r.Notes[2].Note, "p");
+}
+
+struct CodeCase {
+  std::string rtttl;
+  ParseCode code;
+};
+
+class ParseCodeTest : public ::testing::TestWithParam<CodeCase> {};
+
+TEST_P(ParseCodeTest, GivesTheCode) {
+  ParseCode code;
+  Parsed(GetParam().rtttl, code);
+  EXPECT_EQ(code, GetParam().code) << GetParam().rtttl;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ParseCodeTest,
+    ::testing::Values(CodeCase{"a:d=4,o=5,b=125:c,d,e,", 0},
+                      // a comma and a blank at the end leave an empty last note
+                      CodeCase{"a:d=4,o=5,b=125:c,d, ", 3}, CodeCase{"a:d=4,o=5,b=125:", 1},
+                      CodeCase{"a:d=4:8c,8d,,8e", 4}, CodeCase{"a:d=4:c,#c,d", 2},
+                      CodeCase{":d=4,o=5,b=125:c", 6666}, CodeCase{"a:d=4::c", 6666},
+                      CodeCase{"sin dos puntos", 9999}, CodeCase{"uno:solo", 9999},
+                      CodeCase{"a:b:c:d=4:8C#6", 0}));
+
+TEST(ParseRtttlTest, EmptyNameLeavesOneEmptyNote) {
+  ParseCode code;
+  MelodyRecord r = Parsed(":d=4,o=5,b=125:c,d", code);
+  EXPECT_EQ(code, 6666);
+  ASSERT_EQ(r.Notes.size(), 1u);
+  EXPECT_EQ(r.Notes[0].Note, "");
+}
+
+TEST(ParseRtttlTest, TooManyNotesFailWith9999AndKeepEarlierNotes) {
+  MelodyRecord r;
+  InitMelodyRecord(r);
+  r.Rtttl = "a:d=4:c,d";
+  ASSERT_EQ(ParseRtttl(r), 0);
+  std::string notes;
+  for (int i = 0; i < 5002; ++i) notes += "c,";
+  r.Rtttl = "b:d=4:" + notes + "c";
+  EXPECT_EQ(ParseRtttl(r), 9999);
+  EXPECT_EQ(r.Notes.size(), 2u);
+}
+
+TEST(ParseRtttlTest, HeaderValuesStayAsWrittenAndBlankHidesAnItem) {
+  ParseCode code;
+  MelodyRecord r = Parsed("x:d=04, o=7,b=x:c", code);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(r.DefaultDuration.Text(), "04");
+  EXPECT_EQ(r.DefaultOctave.Text(), "5");  // " o=7" is not recognised on the first pass
+  EXPECT_EQ(r.DefaultBeat.Text(), "x");
+  EXPECT_EQ(ParseRtttl(r), 0);  // the rewritten text no longer has the blank
+  EXPECT_EQ(r.DefaultOctave.Text(), "7");
+}
+
+TEST(ParseRtttlTest, CapitalHeaderIgnoredCapitalNotesRead) {
+  ParseCode code;
+  MelodyRecord r = Parsed("x:D=8,o=6:8C#6", code);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(r.DefaultDuration.Text(), "4");
+  EXPECT_EQ(r.Notes[0].Note, "c#");
+}
+
+TEST(ParseRtttlTest, SecondPassRemovesOneMoreFinalComma) {
+  ParseCode code;
+  MelodyRecord r = Parsed("x:d=4:c,d,,", code);
+  EXPECT_EQ(code, 3);
+  EXPECT_EQ(r.Rtttl, "x:d=4:c,d,");
+  EXPECT_EQ(ParseRtttl(r), 0);
+}
+
+}  // namespace
+}  // namespace tv

@@ -1,0 +1,34 @@
+#include "core/value.h"
+
+#include <gtest/gtest.h>
+
+#include "core/rounding.h"
+
+namespace tv {
+namespace {
+
+TEST(ValueTest, KeepsTheTextAndCountsItsNumber) {
+  Value written("04");
+  EXPECT_EQ(written.Text(), "04");
+  EXPECT_EQ(written.Int(), 4);
+  EXPECT_EQ(Value(5L).Text(), "5");
+  EXPECT_EQ(Value("12 ").Number(), 12);
+  EXPECT_EQ(Value("-3").Number(), -3);
+  for (const char* bad : {"", "x", "4x", "4.5", " "}) {
+    EXPECT_EQ(Value(bad).Number(), std::nullopt) << bad;
+    EXPECT_THROW(Value(bad).Int(), NotANumber) << bad;
+  }
+  EXPECT_TRUE(Value().IsEmpty());
+  EXPECT_FALSE(Value(0L).IsEmpty());
+}
+
+TEST(RoundingTest, HalvesGoToTheEvenNeighbour) {
+  EXPECT_EQ(RoundHalfEven(62.5), 62);
+  EXPECT_EQ(RoundHalfEven(187.5), 188);
+  EXPECT_EQ(RoundHalfEven(93.75), 94);
+  EXPECT_EQ(RoundHalfEven(-2.5), -2);
+  EXPECT_EQ(RoundHalfEven(0.49), 0);
+}
+
+}  // namespace
+}  // namespace tv
