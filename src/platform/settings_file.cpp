@@ -38,11 +38,11 @@ std::string Unescape(const std::string& text) {
 
 }  // namespace
 
-std::string DefaultSettingsFolder() {
+std::string DefaultSettingsPath() {
   const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config != nullptr && *config == '/') return std::string(config) + "/tonoverbena";
+  if (config != nullptr && *config == '/') return std::string(config) + "/tonoverbena/ajustes.conf";
   const char* home = std::getenv("HOME");
-  return std::string(home != nullptr ? home : "") + "/.config/tonoverbena";
+  return std::string(home != nullptr ? home : "") + "/.config/tonoverbena/ajustes.conf";
 }
 
 SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {}

@@ -7,9 +7,9 @@
 
 namespace tv {
 
-// The folder of the per-user settings: $XDG_CONFIG_HOME/tonoverbena, else
-// ~/.config/tonoverbena.
-std::string DefaultSettingsFolder();
+// The per-user settings file both programs share:
+// $XDG_CONFIG_HOME/tonoverbena/ajustes.conf, else ~/.config/tonoverbena/ajustes.conf.
+std::string DefaultSettingsPath();
 
 // Settings kept in one text file, one "name=value" line each, with "\\",
 // "\n", "\r" and NUL escaped so that any text reads back byte for byte. The
