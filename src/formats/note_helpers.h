@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/dialogs.h"
+#include "core/melody_record.h"
+#include "core/value.h"
+
+namespace tv {
+
+// Parses the melody for a converter and reports a failed parse; false means
+// the converter stops with an empty text.
+bool ParsedForConversion(MelodyRecord& melody, Dialogs& dialogs);
+
+extern const char* const kHeaderNotANumberMessage;
+
+// Runs a converter's work on a parsed melody. A value that must be a number
+// and is not (NotANumber, from a malformed header) ends the conversion with
+// an empty text, messages as they were on entry, and a box saying why.
+std::string ConvertUnlessNotANumber(std::string& messages, Dialogs& dialogs,
+                                    const std::function<std::string()>& work);
+
+// Where a duration stands among 1, 2, 4, 8, 16 and 32 (0 to 5); nothing for
+// any other value, a text that is not a number included.
+std::optional<int> StandardDurationIndex(const Value& duration);
+
+// The 1-based place of a melody octave in the window of span octaves that
+// starts at baseOctave; octaves outside the window fold onto its nearest end.
+int OctaveInWindow(long octave, int baseOctave, int span);
+
+// The keypad digit of a note letter, c "1" to b "7"; nothing for any other.
+std::optional<char> NoteKeyDigit(const std::string& note);
+
+// A key pressed the given number of times; nothing for 0 or fewer.
+std::string RepeatedKey(char key, long times);
+
+bool IsPause(const NoteRecord& note);
+bool IsSharp(const NoteRecord& note);
+
+}  // namespace tv
