@@ -15,6 +15,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils python3-mido python3 wrk
   fonts-dejavu-core
+  librsvg2-bin fonts-lobster
 )
 
 missing=()
