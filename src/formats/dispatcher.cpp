@@ -6,15 +6,16 @@
 #include "formats/tempo125.h"
 
 namespace tv {
-namespace {
 
-std::string BaseName(const std::string& entryText) {
+std::string EntryMelodyName(const std::string& entryText) {
   std::size_t open = entryText.find(" (");
   if (open == std::string::npos || entryText.find(')') == std::string::npos) return entryText;
   std::size_t start = open + 2;
   if (start >= entryText.size()) return "";
   return entryText.substr(start, entryText.size() - 1 - start);
 }
+
+namespace {
 
 // The window for a row, as the octave analysis or the caller's override gives it.
 std::optional<int> BaseOctaveFor(const DispatchRow& row, MelodyRecord& record,
@@ -61,7 +62,7 @@ ConversionOutcome RunTextRow(const DispatchRow& row, MelodyRecord& record,
 
 std::string MelodyFilePath(const std::string& programFolder, const std::string& entryText,
                            long number) {
-  return programFolder + "/melodias/" + BaseName(entryText) + "." + std::to_string(number);
+  return programFolder + "/melodias/" + EntryMelodyName(entryText) + "." + std::to_string(number);
 }
 
 ConversionOutcome ConvertSelectedMelody(MelodyRecord& record, const ConversionRequest& request,

@@ -42,6 +42,10 @@ struct ConversionServices {
 inline constexpr const char* kChooseModelInstruction =
     "Selecciona el modelo de tu móvil en el apartado de opciones para poder usar el programa";
 
+// The melody name of a list entry: the part inside " (...)" when the entry
+// has one, else the whole entry text.
+std::string EntryMelodyName(const std::string& entryText);
+
 // The melody file of a list entry: program folder, "melodias", the base name
 // (the part inside " (...)" when the entry has one), ".", the number.
 std::string MelodyFilePath(const std::string& programFolder, const std::string& entryText,
