@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "formats/motorola_keys.h"
+#include "formats/nokia_composer.h"
+#include "formats/nokia_keys.h"
+#include "formats/samsung_keys.h"
+
 namespace tv {
 namespace {
 
@@ -29,11 +34,11 @@ std::vector<DispatchRow> BuildTable() {
        "Esto es lo que debería aparecer en el compositor de tu Nokia al introducir correctamente "
        "esta melodía. Recuerda que no son las teclas que tienes que pulsar, sino lo que aparece al "
        "pulsarlas.",
-       kMessages, kBeat},
+       kMessages, kBeat, ConvertNokiaComposer},
       {{" Pulsaciones"}, RowKind::Text, nokia, " para Nokia para introducir mediante pulsaciones.",
        "En el compositor de tu Nokia debes pulsar las teclas que se indican para poder introducir "
        "la melodía en tu móvil",
-       kMessages, kBeat},
+       kMessages, kBeat, ConvertNokiaKeys},
       {{" EMelody", "R520,R600", "T20e,T29,T39,T66,T68m"}, RowKind::Text,
        OctaveWindowArgs{0, 2, true}, " en formato Emelody.",
        std::string("Este es el formato de las melodías Emelody.") + kEricssonLater, kMessages,
@@ -46,11 +51,11 @@ std::vector<DispatchRow> BuildTable() {
       {{" Pulsaciones tipo 1", "R220,R225,N105,N400", "A200,A288,Q300", "S100,T100,V100"},
        RowKind::Text, OctaveWindowArgs{0, 3, true}, " para Samsung en formato de pulsaciones 1.",
        "Para introducir la melodia, ves al compositor de tu Samsung y pulsa las teclas indicadas",
-       kMessages, kBeat},
+       kMessages, kBeat, ConvertSamsungKeys1},
       {{" Pulsaciones tipo 2", "A300,A308,A400,A408", "Q100,Q105,Q200"}, RowKind::Text,
        OctaveWindowArgs{0, 3, true}, " para Samsung para introducir mediante pulsaciones 2.",
        "Para introducir esta melodía en el compositor de tu Samsung, teclea las teclas indicadas.",
-       kMessages, kBeat},
+       kMessages, kBeat, ConvertSamsungKeys2},
       {{"MDY (cable)"}, RowKind::TriumMdy, std::nullopt, " para Mitsubishi trium en formato MDY.",
        "Este es el contenido del fichero mdy que debes enviar a tu Mitsubishi Trium mediante un "
        "cable para introducir así la melodía.La mayoría de los móviles Trium carece de compositor "
@@ -65,7 +70,8 @@ std::vector<DispatchRow> BuildTable() {
        kMessages, kBeat},
       {{" Motorola Pulsaciones Tipo 1", "p280,v60,v66,v120c"}, RowKind::Text, motorola,
        " para Motorola en formato pulsaciones",
-       "Introduce esta melodia en tu movil pulsando las teclas que se indican. ", kMessages, kBeat},
+       "Introduce esta melodia en tu movil pulsando las teclas que se indican. ", kMessages, kBeat,
+       ConvertMotorolaKeys},
       {{" Motorola iMelody", "120e,120t,T720", "C300,C331,C332,C333", "v60i, v60t, v120t"},
        RowKind::Text, motorola, " para Motorola en formato Imelody",
        "Introduce esta melodia mediante cable en tu motorola.", kMessages, kBeat},

@@ -8,8 +8,8 @@
 
 namespace tv {
 
-const char* const kHeaderNotANumberMessage =
-    "Esta melodía no se puede convertir: su cabecera tiene un valor que no es un número "
+const char* const kUnusableHeaderMessage =
+    "Esta melodía no se puede convertir: su cabecera tiene un valor que no es válido "
     "(d=, o= o b=).\r\nComprueba que el RTTTL sea correcto";
 
 bool ParsedForConversion(MelodyRecord& melody, Dialogs& dialogs) {
@@ -25,7 +25,7 @@ std::string ConvertUnlessNotANumber(std::string& messages, Dialogs& dialogs,
     return work();
   } catch (const NotANumber&) {
     messages = onEntry;
-    dialogs.Show(kHeaderNotANumberMessage, kProgramTitle, DialogIcon::Exclamation);
+    dialogs.Show(kUnusableHeaderMessage, kProgramTitle, DialogIcon::Exclamation);
     return "";
   }
 }

@@ -14,11 +14,11 @@ namespace tv {
 // the converter stops with an empty text.
 bool ParsedForConversion(MelodyRecord& melody, Dialogs& dialogs);
 
-extern const char* const kHeaderNotANumberMessage;
+extern const char* const kUnusableHeaderMessage;
 
-// Runs a converter's work on a parsed melody. A value that must be a number
-// and is not (NotANumber, from a malformed header) ends the conversion with
-// an empty text, messages as they were on entry, and a box saying why.
+// Runs a converter's work on a parsed melody. A value that must be a usable
+// number and is not (NotANumber, from a malformed header) ends the conversion
+// with an empty text, messages as they were on entry, and a box saying why.
 std::string ConvertUnlessNotANumber(std::string& messages, Dialogs& dialogs,
                                     const std::function<std::string()>& work);
 

@@ -1,0 +1,89 @@
+#include "formats/motorola_keys.h"
+
+#include <array>
+
+#include "formats/note_helpers.h"
+
+namespace tv {
+namespace {
+
+constexpr int kPhoneOctaves = 3;
+constexpr int kUnsetBaseOctave = 0;
+constexpr int kDefaultBaseOctave = 5;
+// A duration outside the usual ones is pressed as its own number; past this
+// it is no duration a keypad could take (a malformed header).
+constexpr long kMaxDurationPresses = 1000;
+
+struct LetterKey {
+  char key;
+  long presses;
+};
+
+std::optional<LetterKey> LetterKeyOf(const std::string& note) {
+  switch (note.empty() ? '\0' : note[0]) {
+    case 'a': return LetterKey{'2', 1};
+    case 'b': return LetterKey{'2', 2};
+    case 'c': return LetterKey{'2', 3};
+    case 'd': return LetterKey{'3', 1};
+    case 'e': return LetterKey{'3', 2};
+    case 'f': return LetterKey{'3', 3};
+    case 'g': return LetterKey{'4', 1};
+    case 'p': return LetterKey{'4', 2};
+    default: return std::nullopt;
+  }
+}
+
+long DurationGroup(const Value& duration) {
+  static constexpr std::array<long, 6> kGroups = {3, 3, 2, 2, 1, 1};
+  if (std::optional<int> index = StandardDurationIndex(duration)) {
+    return kGroups[static_cast<std::size_t>(*index)];
+  }
+  const long own = duration.Int();
+  if (own < 0 || own > kMaxDurationPresses) throw NotANumber(duration.Text());
+  return own;
+}
+
+// What the phone has set, and the letter of the previous note.
+struct KeypadState {
+  int octave = 2;
+  long group = 1;
+  LetterKey letter{'\0', 0};
+};
+
+std::string KeyGroup(const NoteRecord& note, int baseOctave, KeypadState& state) {
+  const int octave = OctaveInWindow(note.Octave.Int(), baseOctave, kPhoneOctaves);
+  const long group = DurationGroup(note.Duration);
+  if (std::optional<LetterKey> letter = LetterKeyOf(note.Note)) state.letter = *letter;
+  std::string keys;
+  if (octave != state.octave) {
+    keys += RepeatedKey('1', octave);
+    state.octave = octave;
+  }
+  keys += RepeatedKey(state.letter.key, state.letter.presses);
+  if (IsSharp(note)) keys += "7";
+  if (group != state.group) {
+    keys += RepeatedKey('0', group);
+    state.group = group;
+  }
+  return keys + " ";
+}
+
+}  // namespace
+
+std::string ConvertMotorolaKeys(MelodyRecord& melody, std::string& messages, int baseOctave,
+                                Dialogs& dialogs) {
+  if (!ParsedForConversion(melody, dialogs)) return "";
+  if (baseOctave == kUnsetBaseOctave) baseOctave = kDefaultBaseOctave;
+  return ConvertUnlessNotANumber(messages, dialogs, [&] {
+    KeypadState state;
+    std::string result;
+    for (const NoteRecord& note : melody.Notes) result += KeyGroup(note, baseOctave, state);
+    messages =
+        "Introduce la melodia en tu móvil pulsando las teclas indicadas.\r\n\r\n"
+        "No debes introducir los espacios. Tonoverbena los muestra solo para facilitar la "
+        "lectura\r\n\r\n";
+    return result;
+  });
+}
+
+}  // namespace tv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "core/dialogs.h"
+#include "core/melody_record.h"
+
+namespace tv {
+
+// The keys pressed in a Motorola melody composer, one group per note or
+// pause, each followed by a space. Replaces messages with its two
+// instruction lines.
+std::string ConvertMotorolaKeys(MelodyRecord& melody, std::string& messages, int baseOctave,
+                                Dialogs& dialogs);
+
+}  // namespace tv

@@ -1,0 +1,46 @@
+#include "formats/nokia_composer.h"
+
+#include "formats/note_helpers.h"
+
+namespace tv {
+namespace {
+
+constexpr std::size_t kComposerMaxNotes = 50;
+constexpr int kComposerOctaves = 3;
+
+std::string ComposerGroup(const NoteRecord& note, std::size_t position, int baseOctave,
+                          std::string& messages) {
+  // The composer shows the duration as the melody gives it, unchecked.
+  std::string group = note.Duration.Text();
+  if (note.Dotted) group += ".";
+  if (IsPause(note)) {
+    if (note.Dotted) {
+      messages += "ERROR: La nota #" + std::to_string(position) + " - . no se permite en pausa\r\n";
+    }
+    return group + "- ";
+  }
+  const char letter = note.Note[0];
+  if (IsSharp(note)) group += '#';
+  group += letter;
+  group += std::to_string(OctaveInWindow(note.Octave.Int(), baseOctave, kComposerOctaves));
+  return group + " ";
+}
+
+}  // namespace
+
+std::string ConvertNokiaComposer(MelodyRecord& melody, std::string& messages, int baseOctave,
+                                 Dialogs& dialogs) {
+  if (!ParsedForConversion(melody, dialogs)) return "";
+  return ConvertUnlessNotANumber(messages, dialogs, [&] {
+    if (melody.Notes.size() > kComposerMaxNotes) {
+      messages += "ERROR: La melodia excede el límite de 50 notas.\r\n";
+    }
+    std::string result;
+    for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
+      result += ComposerGroup(melody.Notes[i], i + 1, baseOctave, messages);
+    }
+    return result;
+  });
+}
+
+}  // namespace tv

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "core/dialogs.h"
+#include "core/melody_record.h"
+
+namespace tv {
+
+// The melody as the Nokia composer shows it once typed in: one group such as
+// 8#a1 per note, each followed by a space. Appends its warnings to messages.
+std::string ConvertNokiaComposer(MelodyRecord& melody, std::string& messages, int baseOctave,
+                                 Dialogs& dialogs);
+
+}  // namespace tv

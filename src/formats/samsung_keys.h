@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "core/dialogs.h"
+#include "core/melody_record.h"
+
+namespace tv {
+
+// The keys pressed in a Samsung type 1 composer, one group per note or pause
+// (a dotted note adds a pause group), each followed by a space. Appends its
+// warnings to messages.
+std::string ConvertSamsungKeys1(MelodyRecord& melody, std::string& messages, int baseOctave,
+                                Dialogs& dialogs);
+
+// The same for the type 2 composer, whose arrow keys are written "<", ">"
+// and "^"; dots are not written.
+std::string ConvertSamsungKeys2(MelodyRecord& melody, std::string& messages, int baseOctave,
+                                Dialogs& dialogs);
+
+}  // namespace tv
