@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/atomic_file.h"
+#include "core/atomic_file.h"
 
 namespace tv {
 namespace {
