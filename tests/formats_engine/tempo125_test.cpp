@@ -1,0 +1,72 @@
+#include "formats/tempo125.h"
+
+#include <gtest/gtest.h>
+
+namespace tv {
+namespace {
+
+TEST(NoteLengthTest, LengthsAt125AndOtherTempos) {
+  struct Case {
+    Value duration;
+    Value beat;
+    bool dotted;
+    long length;
+  };
+  const Case cases[] = {
+      {"1", 125L, false, 2000}, {"1", 125L, true, 3000}, {"16", 125L, true, 188},
+      {"32", 125L, false, 63},  {"32", 125L, true, 94},  {"8", "250", false, 125},
+      {"4", "100", true, 938},  {"64", 125L, false, 0},  {"3", 125L, true, 0},
+      {"8", "100", true, 469},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NoteLength(c.duration, c.beat, c.dotted), c.length) << c.duration.Text();
+  }
+  EXPECT_THROW(NoteLength("4", "0", false), NotANumber);
+  EXPECT_THROW(NoteLength("4", "x", false), NotANumber);
+  EXPECT_THROW(NoteLength("x", 125L, false), NotANumber);
+}
+
+TEST(DurationAt125Test, IntervalsIncludeTheirUpperBound) {
+  struct Case {
+    long length;
+    long duration;
+    std::string mark;
+  };
+  const Case cases[] = {{0, 32, "c"},    {85, 32, "c"},     {86, 32, "c."},   {110, 32, "c."},
+                        {160, 16, "c"},  {218, 16, "c."},   {317, 8, "c"},    {437, 8, "c."},
+                        {500, 4, "c"},   {605, 4, "c"},     {750, 4, "c."},   {875, 4, "c."},
+                        {1255, 2, "c"},  {1750, 2, "c."},   {3000, 1, "c"},   {3005, 1, "c"},
+                        {3006, 1, "c."}, {469, 4, "c"}};
+  for (const Case& c : cases) {
+    std::string mark = "c";
+    EXPECT_EQ(DurationAt125(c.length, mark), c.duration) << c.length;
+    EXPECT_EQ(mark, c.mark) << c.length;
+  }
+}
+
+std::string At125(const std::string& rtttl) {
+  MelodyRecord record;
+  InitMelodyRecord(record);
+  record.Rtttl = rtttl;
+  return RtttlAtTempo125(record);
+}
+
+TEST(RtttlAtTempo125Test, RewritesTheMelody) {
+  EXPECT_EQ(At125("Tema:d=4,o=5,b=250:8c,4d.,p"), "Tema:d=4,o=5,b=125:16c,8d.,8p,");
+  // at 125 every duration stays but a dotted whole note
+  EXPECT_EQ(At125("a:d=4,o=5,b=125:c,8d#6,1e.,4f.,p,32g"), "a:d=4,o=5,b=125:c,8d#6,1e,f.,p,32g,");
+  EXPECT_EQ(At125("a:d=4,o=5,b=125:64c"), "a:d=4,o=5,b=125:32c,");
+  EXPECT_EQ(At125("a:d=4,o=5,b=100:8c."), "a:d=4,o=5,b=125:c,");
+  // defaults as written, name with its blanks
+  EXPECT_EQ(At125("Mi tema:d=04,o=05,b=125:c,c6"), "Mi tema:d=04,o=05,b=125:c,c6,");
+}
+
+TEST(RtttlAtTempo125Test, EmptyWhenTheMelodyCannotBeUsed) {
+  for (const char* bad : {"a:d=4,o=5,b=125:c,,d", "sin dos puntos", "a:d=4,o=5,b=0:c",
+                          "a:d=4,o=5,b=x:c", "a:d=x,o=5,b=125:c", ":d=4:c"}) {
+    EXPECT_EQ(At125(bad), "") << bad;
+  }
+}
+
+}  // namespace
+}  // namespace tv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tv::testing {
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs a program with arguments (no shell) and extra "NAME=value"
+// environment entries, and collects its exit status and both outputs.
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& environment = {});
+
+// A fresh, empty folder under the system's temporary folder.
+std::string MakeTempFolder(const std::string& prefix);
+
+}  // namespace tv::testing
