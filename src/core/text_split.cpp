@@ -1,5 +1,7 @@
 #include "core/text_split.h"
 
+#include <algorithm>
+
 #include "core/melody_record.h"
 
 namespace tv {
@@ -12,23 +14,27 @@ int FindPosition(const std::string& text, const std::string& find, int start) {
 }
 
 std::vector<std::string> SplitText(char delimiter, const std::string& text) {
-  std::vector<std::string> slots(kMaxPieces);
-  std::string rest = text;
+  // The slots grow as they are filled; index 5001 is one too many.
+  std::vector<std::string> slots(1);
+  std::size_t start = 0;  // the rest of the text begins here
   std::size_t n = 0;
   int pos = 2;
-  auto store = [&](std::size_t index, std::string piece) {
-    if (index >= slots.size()) throw ParseFailure("demasiados fragmentos");
+  auto store = [&slots](std::size_t index, std::string piece) {
+    if (index >= static_cast<std::size_t>(kMaxPieces)) throw ParseFailure("demasiados fragmentos");
+    if (index >= slots.size()) slots.resize(index + 1);
     slots[index] = std::move(piece);
   };
   while (pos >= 2) {
-    pos = FindPosition(rest, std::string(1, delimiter));
+    std::size_t found = text.find(delimiter, start);
+    pos = found == std::string::npos ? 0 : static_cast<int>(std::min<std::size_t>(found - start + 1, 32768));
+    if (pos > 32767) throw ParseFailure("posición fuera de rango");
     if (pos == 1) slots[0].clear();
     if (pos != 0) {
-      store(n, rest.substr(0, static_cast<std::size_t>(pos - 1)));
-      rest.erase(0, static_cast<std::size_t>(pos));
+      store(n, text.substr(start, found - start));
+      start = found + 1;
       ++n;
     } else {
-      store(n, rest);
+      store(n, text.substr(start));
     }
   }
   slots.resize(n + 1);
