@@ -10,5 +10,6 @@ namespace tv {
 void AddModelsCommand(CLI::App& cli, CliContext& context);
 void AddModelCommand(CLI::App& cli, CliContext& context);
 void AddConvertCommand(CLI::App& cli, CliContext& context);
+void AddComposerCommand(CLI::App& cli, CliContext& context);
 
 }  // namespace tv
