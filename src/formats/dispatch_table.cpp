@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "formats/emelody.h"
+#include "formats/imelody.h"
 #include "formats/motorola_keys.h"
+#include "formats/motorola_sms.h"
 #include "formats/nokia_composer.h"
 #include "formats/nokia_keys.h"
 #include "formats/samsung_keys.h"
+#include "formats/trium_mdy.h"
 
 namespace tv {
 namespace {
@@ -42,11 +46,11 @@ std::vector<DispatchRow> BuildTable() {
       {{" EMelody", "R520,R600", "T20e,T29,T39,T66,T68m"}, RowKind::Text,
        OctaveWindowArgs{0, 2, true}, " en formato Emelody.",
        std::string("Este es el formato de las melodías Emelody.") + kEricssonLater, kMessages,
-       kNoTempo},
+       kNoTempo, ConvertEMelody},
       {{" IMelody", "T65,T68u,T68i,T300"}, RowKind::Text, OctaveWindowArgs{4, 4, false},
        " formato Imelody.",
        std::string("Este es el formato de las melodías Imelody.") + kEricssonLater, kMessages,
-       kNoTempo},
+       kNoTempo, ConvertIMelody},
       {{"2119,2135,2255,2235,3035", " KWS"}, RowKind::KwsFile, motorola, "", "", kAlone, kNoTempo},
       {{" Pulsaciones tipo 1", "R220,R225,N105,N400", "A200,A288,Q300", "S100,T100,V100"},
        RowKind::Text, OctaveWindowArgs{0, 3, true}, " para Samsung en formato de pulsaciones 1.",
@@ -61,20 +65,21 @@ std::vector<DispatchRow> BuildTable() {
        "cable para introducir así la melodía.La mayoría de los móviles Trium carece de compositor "
        "y de posibilidades de recibir melodías mediante SMS, por lo que ésta es la única forma de "
        "cambiar las melodías por defecto.",
-       kAlone, kNoTempo},
+       kAlone, kNoTempo, nullptr, ConvertTriumMdy},
       {{"MIDI (cable)"}, RowKind::MidiFile, std::nullopt, "", "", kAlone, kNoTempo},
       {{" Motorola por SMS", "v100,v50,T193,T191"}, RowKind::Text, std::nullopt,
        " para Motorola en formato SMS",
        "Envia esta melodia mandando el texto indicado a tu móvil mediante un SMS, o mediante un "
        "cable de datos. ",
-       kMessages, kBeat},
+       kMessages, kBeat, ConvertMotorolaSms},
       {{" Motorola Pulsaciones Tipo 1", "p280,v60,v66,v120c"}, RowKind::Text, motorola,
        " para Motorola en formato pulsaciones",
        "Introduce esta melodia en tu movil pulsando las teclas que se indican. ", kMessages, kBeat,
        ConvertMotorolaKeys},
       {{" Motorola iMelody", "120e,120t,T720", "C300,C331,C332,C333", "v60i, v60t, v120t"},
        RowKind::Text, motorola, " para Motorola en formato Imelody",
-       "Introduce esta melodia mediante cable en tu motorola.", kMessages, kBeat},
+       "Introduce esta melodia mediante cable en tu motorola.", kMessages, kBeat,
+       ConvertMotorolaIMelody},
   };
 }
 
@@ -86,6 +91,7 @@ bool IsAvailable(const DispatchRow& row) {
     case RowKind::Text:
       return row.convert != nullptr;
     case RowKind::TriumMdy:
+      return row.convertIntoResult != nullptr;
     case RowKind::KwsFile:
     case RowKind::MidiFile:
       return false;

@@ -34,6 +34,7 @@ struct DispatchRow {
   bool messagesAfterInstruction = false;
   bool tempoIsBeat = false;
   TextConverter convert = nullptr;
+  ResultWritingConverter convertIntoResult = nullptr;
 };
 
 // Every row, in the order models are looked up.

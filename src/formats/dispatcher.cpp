@@ -53,6 +53,11 @@ ConversionOutcome RunTextRow(const DispatchRow& row, MelodyRecord& record,
       std::string result = base ? row.convert(record, messages, *base, services.dialogs) : "";
       return ShowText(row, record, result, messages, request, view);
     }
+    case RowKind::TriumMdy: {
+      std::string result;
+      row.convertIntoResult(record, messages, 0, services.dialogs, result);
+      return ShowText(row, record, result, messages, request, view);
+    }
     default:
       return ConversionOutcome::NoModel;
   }

@@ -1,0 +1,77 @@
+#include "formats/motorola_sms.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "formats/bit_helpers.h"
+#include "formats/note_helpers.h"
+
+namespace tv {
+namespace {
+
+constexpr std::size_t kMaxNotes = 35;
+constexpr int kDefaultBaseOctave = 5;
+constexpr int kPhoneOctaves = 3;
+
+const char* const kTooLongLine =
+    "Melodia demasiado larga para Motorola.Solo se muestran las primeras 35 notas de la "
+    "melodia.\r\n\r\n";
+const char* const kSendInstruction =
+    "Envia esta melodia a tu teléfono escribiendo esto en un mensaje de texto, o mediante un "
+    "cable de datos.";
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+// 32 is "1", 16 "2", 8 "3", 4 "4", 2 "5", 1 "6"; other durations get no digit.
+std::string DurationDigit(const Value& duration) {
+  std::optional<int> index = StandardDurationIndex(duration);
+  if (!index) return "";
+  return std::string(1, static_cast<char>('6' - *index));
+}
+
+// Phone octave 1 is "-", 2 has no sign, 3 is "+".
+std::string OctaveSign(long octave, int baseOctave) {
+  switch (OctaveInWindow(octave, baseOctave, kPhoneOctaves)) {
+    case 1: return "-";
+    case kPhoneOctaves: return "+";
+    default: return "";
+  }
+}
+
+std::string NoteCode(const NoteRecord& entry, int baseOctave) {
+  std::string letters =
+      IsPause(entry) ? "R" : Upper(entry.Note) + OctaveSign(entry.Octave.Int(), baseOctave);
+  return letters + DurationDigit(entry.Duration);
+}
+
+// 48 plus the high and the low four bits of the exclusive or of the notes part.
+std::string CheckCharacters(const std::string& notes) {
+  long combined = 0;
+  for (unsigned char c : notes) combined ^= c;
+  long high = ShiftRight(combined, 4);
+  long low = combined - high * 16;
+  return {static_cast<char>(48 + high), static_cast<char>(48 + low)};
+}
+
+}  // namespace
+
+std::string ConvertMotorolaSms(MelodyRecord& melody, std::string& messages, int baseOctave,
+                               Dialogs& dialogs) {
+  if (!ParsedForConversion(melody, dialogs)) return "";
+  return ConvertUnlessNotANumber(messages, dialogs, [&] {
+    int base = baseOctave == 0 ? kDefaultBaseOctave : baseOctave;
+    messages.clear();
+    std::string notes;
+    std::size_t carried = std::min(melody.Notes.size(), kMaxNotes);
+    for (std::size_t i = 0; i < carried; ++i) notes += NoteCode(melody.Notes[i], base);
+    if (melody.Notes.size() > kMaxNotes) messages += kTooLongLine;
+    messages += kSendInstruction;
+    return "L35&2 " + notes + "&&" + CheckCharacters(notes);
+  });
+}
+
+}  // namespace tv

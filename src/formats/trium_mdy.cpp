@@ -1,0 +1,214 @@
+#include "formats/trium_mdy.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+#include <vector>
+
+#include "core/rounding.h"
+#include "core/value.h"
+#include "formats/note_helpers.h"
+
+namespace tv {
+namespace {
+
+// The header values as the reader finds them, still texts.
+struct MdyHeader {
+  std::string duration = "4";
+  std::string octave = "6";
+  std::string beat = "63";
+};
+
+struct ScannedMelody {
+  std::string nameLine;     // empty when the text has no ":"
+  bool headerRead = false;  // false when the header has no closing ":"
+  MdyHeader header;
+  std::vector<std::string> notes;
+};
+
+std::string Mid(const std::string& text, std::size_t start, std::size_t count = std::string::npos) {
+  return start < text.size() ? text.substr(start, count) : "";
+}
+
+// "NAME=" and the name; a space is dropped unless the one before it was.
+std::size_t ScanName(const std::string& text, std::string& nameLine) {
+  std::string collected = "NAME=";
+  bool droppedSpace = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == ' ' && !droppedSpace) {
+      droppedSpace = true;
+      continue;
+    }
+    droppedSpace = false;
+    if (c == ':') {
+      nameLine = collected;
+      return i + 1;
+    }
+    collected += c;
+  }
+  return std::string::npos;
+}
+
+// The header is read at fixed places, as in d=N,o=N,b=...; an empty one
+// gives the defaults.
+std::size_t ScanHeader(const std::string& text, std::size_t start, MdyHeader& header) {
+  if (start < text.size() && text[start] == ':') return start + 1;
+  std::size_t end = text.find(':', start);
+  if (end == std::string::npos) return std::string::npos;
+  std::string collected = text.substr(start, end - start);
+  header = {Mid(collected, 2, 1), Mid(collected, 6, 1), Mid(collected, 10)};
+  return end + 1;
+}
+
+// The note texts between commas; the empty text after a final comma (or of
+// an empty notes section) is no note.
+std::vector<std::string> ScanNotes(const std::string& text, std::size_t start) {
+  std::vector<std::string> notes;
+  while (true) {
+    std::size_t comma = text.find(',', start);
+    if (comma == std::string::npos) break;
+    notes.push_back(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+  if (start < text.size()) notes.push_back(text.substr(start));
+  return notes;
+}
+
+ScannedMelody Scan(const std::string& text) {
+  ScannedMelody scanned;
+  std::size_t next = ScanName(text, scanned.nameLine);
+  if (next == std::string::npos) return scanned;
+  next = ScanHeader(text, next, scanned.header);
+  if (next == std::string::npos) return scanned;
+  scanned.headerRead = true;
+  scanned.notes = ScanNotes(text, next);
+  return scanned;
+}
+
+bool StartsWith(const std::string& text, std::string_view start) {
+  return text.compare(0, start.size(), start) == 0;
+}
+
+std::string DurationDigits(const std::string& note) {
+  if (StartsWith(note, "16") || StartsWith(note, "32")) return note.substr(0, 2);
+  if (!note.empty() && std::string_view("1248").find(note[0]) != std::string_view::npos) {
+    return note.substr(0, 1);
+  }
+  return "";
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The MDY name of the letters at the start of name, two characters before
+// one; "M" (a pause) for anything else.
+std::string MdyNoteName(const std::string& name) {
+  static constexpr std::array<std::string_view, 5> kSharps = {"c#", "d#", "f#", "g#", "a#"};
+  static constexpr std::string_view kLetters = "cdefgahb";
+  std::string lower = Lower(name.substr(0, 2));
+  for (std::string_view sharp : kSharps) {
+    if (lower == sharp) return Upper(lower);
+  }
+  if (!lower.empty() && kLetters.find(lower[0]) != std::string_view::npos) {
+    return Upper(lower.substr(0, 1));
+  }
+  return "M";
+}
+
+long NoteOctave(const std::string& note, bool dotted, const MdyHeader& header) {
+  std::size_t size = note.size();
+  std::size_t place = dotted ? size - 1 : size;  // just after the octave character
+  if (place >= 1) {
+    char c = note[place - 1];
+    if (c >= '1' && c <= '9') return c - '0';
+  }
+  return Value(header.octave).Int();
+}
+
+// Hundredths of a second at "TEMPO=100"; throws NotANumber when duration
+// times beat is not a positive number.
+long NoteHundredths(long duration, bool dotted, const Value& beat) {
+  double product = static_cast<double>(duration) * static_cast<double>(beat.Int());
+  if (product <= 0) throw NotANumber(beat.Text());
+  double length = 24000.0 / product;
+  if (dotted) length *= 1.5;
+  return RoundHalfEven(length);
+}
+
+struct MdyLine {
+  std::string text;
+  long octave = 0;
+};
+
+MdyLine NoteLine(const std::string& note, const MdyHeader& header, int shift) {
+  std::string digits = DurationDigits(note);
+  long duration = Value(digits.empty() ? header.duration : digits).Int();
+  bool dotted = !note.empty() && note.back() == '.';
+  std::string name = MdyNoteName(note.substr(digits.size()));
+  long octave = NoteOctave(note, dotted, header);
+  std::string length = " c" + std::to_string(NoteHundredths(duration, dotted, header.beat));
+  if (name == "M") return {"M" + length, octave};
+  return {name + std::to_string(octave - shift) + length, octave};
+}
+
+std::string RangeMessage(long lowest, long highest) {
+  return "Kann nicht konvertieren!\r Bereiche:  " + std::to_string(lowest) + " bis  " +
+         std::to_string(highest) + "\rDatei:     ";
+}
+
+// Shift 0 suits a melody that stays below octave 7 and reaches below 5,
+// shift 2 one that reaches above 6 and stays above 4.
+int ShiftFor(const MdyText& text) {
+  if (text.highestOctave < 7 && text.lowestOctave < 5) return 0;
+  if (text.highestOctave > 6 && text.lowestOctave > 4) return 2;
+  return 1;
+}
+
+}  // namespace
+
+std::optional<MdyText> BuildMdy(const std::string& rtttl, int shift, Dialogs& dialogs) {
+  ScannedMelody scanned = Scan(rtttl);
+  MdyText mdy;
+  mdy.text = scanned.nameLine;
+  if (!scanned.headerRead) return mdy;
+  mdy.text += "\r\nTEMPO=100";
+  try {
+    for (const std::string& note : scanned.notes) {
+      MdyLine line = NoteLine(note, scanned.header, shift);
+      mdy.text += "\r\n" + line.text;
+      mdy.lowestOctave = std::min(mdy.lowestOctave, line.octave);
+      mdy.highestOctave = std::max(mdy.highestOctave, line.octave);
+    }
+  } catch (const NotANumber&) {
+    return std::nullopt;
+  }
+  if (mdy.lowestOctave < 4 + shift && mdy.highestOctave > 5 + shift) {
+    dialogs.Show(RangeMessage(mdy.lowestOctave, mdy.highestOctave));
+  }
+  return mdy;
+}
+
+std::string ConvertTriumMdy(MelodyRecord& melody, std::string& /*messages*/, int /*baseOctave*/,
+                            Dialogs& dialogs, std::string& result) {
+  std::optional<MdyText> first = BuildMdy(melody.Rtttl, 1, dialogs);
+  if (!first) {
+    result.clear();
+    dialogs.Show(kUnusableHeaderMessage, kProgramTitle, DialogIcon::Exclamation);
+    return "";
+  }
+  int shift = ShiftFor(*first);
+  std::optional<MdyText> chosen = shift == 1 ? first : BuildMdy(melody.Rtttl, shift, dialogs);
+  result = chosen ? chosen->text : "";
+  return "";
+}
+
+}  // namespace tv
