@@ -11,5 +11,10 @@ void AddModelsCommand(CLI::App& cli, CliContext& context);
 void AddModelCommand(CLI::App& cli, CliContext& context);
 void AddConvertCommand(CLI::App& cli, CliContext& context);
 void AddComposerCommand(CLI::App& cli, CliContext& context);
+void AddRepertoireCommand(CLI::App& cli, CliContext& context);
+void AddSearchCommand(CLI::App& cli, CliContext& context);
+void AddRandomCommand(CLI::App& cli, CliContext& context);
+void AddDownloadCommand(CLI::App& cli, CliContext& context);
+void AddUploadCommand(CLI::App& cli, CliContext& context);
 
 }  // namespace tv

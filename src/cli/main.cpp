@@ -25,6 +25,11 @@ int main(int argc, char** argv) {
   tv::AddModelCommand(cli, context);
   tv::AddConvertCommand(cli, context);
   tv::AddComposerCommand(cli, context);
+  tv::AddRepertoireCommand(cli, context);
+  tv::AddSearchCommand(cli, context);
+  tv::AddRandomCommand(cli, context);
+  tv::AddDownloadCommand(cli, context);
+  tv::AddUploadCommand(cli, context);
 
   try {
     cli.parse(argc, argv);
