@@ -1,0 +1,63 @@
+// The keypress and composer rows of the dispatch table, end to end from the
+// melody text to the four fields of the view.
+#include <gtest/gtest.h>
+
+#include "core/melody_record.h"
+#include "core/parse_check.h"
+#include "formats/dispatcher.h"
+#include "keypress_rows.h"
+#include "support/recording_dialogs.h"
+
+namespace tv::testing {
+namespace {
+
+struct RowRun {
+  ConversionOutcome outcome;
+  ConversionView view;
+  std::vector<std::string> dialogs;
+};
+
+RowRun Convert(const std::string& model, const std::string& melody,
+            std::optional<int> baseOctave = std::nullopt) {
+  MelodyRecord record;
+  InitMelodyRecord(record);
+  RecordingDialogs dialogs;
+  ConversionServices services{dialogs};
+  ConversionRequest request{"Tema", 0, model, "/nonexistent", baseOctave};
+  RowRun run;
+  run.outcome = ConvertMelodyText(record, melody, request, services, run.view);
+  run.dialogs = dialogs.Texts();
+  return run;
+}
+
+TEST(KeypressRows, ShowCaptionResultInstructionsAndTempo) {
+  for (const RowCase& row : KeypressRows()) {
+    SCOPED_TRACE(row.model);
+    RowRun run = Convert(row.model, kRowsMelody);
+    EXPECT_EQ(run.outcome, ConversionOutcome::Converted);
+    EXPECT_EQ(run.view, (ConversionView{"Melodia Tema" + row.captionEnding, row.result,
+                                        row.instruction + "\r\n" + row.messages, "100"}));
+    EXPECT_TRUE(run.dialogs.empty());
+  }
+}
+
+TEST(KeypressRows, UseTheWindowGivenInsteadOfTheComputedOne) {
+  for (const RowCase& row : KeypressRows()) {
+    SCOPED_TRACE(row.model);
+    EXPECT_EQ(Convert(row.model, kRowsMelody, 4).view.result, row.resultAt4);
+  }
+}
+
+TEST(KeypressRows, ReportABrokenMelodyOnceForTheWindowAndOnceForTheConversion) {
+  for (const RowCase& row : KeypressRows()) {
+    SCOPED_TRACE(row.model);
+    RowRun run = Convert(row.model, kBrokenMelody);
+    EXPECT_EQ(run.outcome, ConversionOutcome::Failed);
+    EXPECT_EQ(run.view, (ConversionView{"Melodia Tema" + row.captionEnding, "",
+                                        row.instruction + "\r\n", "100"}));
+    EXPECT_EQ(run.dialogs, std::vector<std::string>(2, ParseResultMessage(3)));
+  }
+}
+
+}  // namespace
+}  // namespace tv::testing
