@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "formats/bit_helpers.h"
+#include "core/bit_helpers.h"
 #include "formats/note_helpers.h"
 
 namespace tv {
