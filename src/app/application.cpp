@@ -17,6 +17,17 @@ void Application::StoreSelectedModel(const std::string& model) {
   SetRegString(settings_, kModelSetting, model);
 }
 
+clsOpenSave& Application::OpenSave() {
+  if (!openSave_) openSave_ = std::make_unique<clsOpenSave>(*fileDialog_);
+  return *openSave_;
+}
+
+ConversionServices Application::Services() {
+  ConversionServices services{dialogs_};
+  if (fileDialog_ != nullptr) services.saveDialog = [this]() -> clsOpenSave& { return OpenSave(); };
+  return services;
+}
+
 ConversionRequest Application::Request(const std::string& entryText, long number,
                                        std::optional<int> baseOctaveOverride) const {
   return ConversionRequest{entryText, number, selectedModel_, programFolder_, baseOctaveOverride};
@@ -25,7 +36,7 @@ ConversionRequest Application::Request(const std::string& entryText, long number
 ConversionOutcome Application::ConvertEntry(const std::string& entryText, long number,
                                             ConversionView& view,
                                             std::optional<int> baseOctaveOverride) {
-  ConversionServices services{dialogs_};
+  ConversionServices services = Services();
   return ConvertSelectedMelody(record_, Request(entryText, number, baseOctaveOverride), services,
                                view);
 }
@@ -33,7 +44,7 @@ ConversionOutcome Application::ConvertEntry(const std::string& entryText, long n
 ConversionOutcome Application::ConvertText(const std::string& entryText,
                                            const std::string& melodyText, ConversionView& view,
                                            std::optional<int> baseOctaveOverride) {
-  ConversionServices services{dialogs_};
+  ConversionServices services = Services();
   return ConvertMelodyText(record_, melodyText, Request(entryText, 0, baseOctaveOverride), services,
                            view);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/dialogs.h"
+#include "core/file_dialog.h"
 #include "core/melody_record.h"
+#include "core/open_save.h"
 #include "core/settings_store.h"
 #include "formats/dispatcher.h"
 
@@ -36,7 +39,14 @@ class Application {
                                 ConversionView& view,
                                 std::optional<int> baseOctaveOverride = std::nullopt);
 
+  // The file-name dialog the save dialog object shows; set it before the
+  // first save. Without one, every save counts as cancelled.
+  void SetFileDialog(FileDialog& dialog) { fileDialog_ = &dialog; }
+
  private:
+  // The program's one save dialog object, made at the first save.
+  clsOpenSave& OpenSave();
+  ConversionServices Services();
   ConversionRequest Request(const std::string& entryText, long number,
                             std::optional<int> baseOctaveOverride) const;
 
@@ -44,6 +54,8 @@ class Application {
   Dialogs& dialogs_;
   SettingsStore& settings_;
   MelodyRecord record_;
+  FileDialog* fileDialog_ = nullptr;
+  std::unique_ptr<clsOpenSave> openSave_;
   std::string selectedModel_;
 };
 

@@ -61,6 +61,30 @@ std::string Windows1252ToUtf8(const std::string& bytes) {
   return out;
 }
 
+std::string Utf8ToWindows1252(const std::string& utf8) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    auto c = static_cast<unsigned char>(utf8[i]);
+    std::size_t extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    char32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
+    for (std::size_t k = 1; k <= extra && i + k < utf8.size(); ++k) {
+      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    }
+    i += extra + 1;
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+      out += static_cast<char>(cp);
+      continue;
+    }
+    char byte = '?';
+    for (std::size_t k = 0; k < kHighControls.size(); ++k) {
+      if (kHighControls[k] == cp) byte = static_cast<char>(0x80 + k);
+    }
+    out += byte;
+  }
+  return out;
+}
+
 std::string ToUtf8(const std::string& bytes) {
   return IsValidUtf8(bytes) ? bytes : Windows1252ToUtf8(bytes);
 }

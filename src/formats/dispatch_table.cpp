@@ -87,14 +87,13 @@ bool IsAvailable(const DispatchRow& row) {
   switch (row.kind) {
     case RowKind::MelodyAsRead:
     case RowKind::Tempo125:
+    case RowKind::KwsFile:
+    case RowKind::MidiFile:
       return true;
     case RowKind::Text:
       return row.convert != nullptr;
     case RowKind::TriumMdy:
       return row.convertIntoResult != nullptr;
-    case RowKind::KwsFile:
-    case RowKind::MidiFile:
-      return false;
   }
   return false;
 }

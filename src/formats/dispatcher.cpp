@@ -3,6 +3,7 @@
 #include "core/melody_file.h"
 #include "core/octave_range.h"
 #include "formats/dispatch_table.h"
+#include "formats/file_rows.h"
 #include "formats/tempo125.h"
 
 namespace tv {
@@ -58,6 +59,11 @@ ConversionOutcome RunTextRow(const DispatchRow& row, MelodyRecord& record,
       row.convertIntoResult(record, messages, 0, services.dialogs, result);
       return ShowText(row, record, result, messages, request, view);
     }
+    case RowKind::KwsFile:
+      return SaveKwsFile(record, request, services, view,
+                         [&] { return BaseOctaveFor(row, record, request, services.dialogs); });
+    case RowKind::MidiFile:
+      return SaveMidiFile(record, request, services, view);
     default:
       return ConversionOutcome::NoModel;
   }

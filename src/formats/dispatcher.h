@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,8 +36,13 @@ struct ConversionRequest {
   std::optional<int> baseOctaveOverride;
 };
 
+class clsOpenSave;
+
 struct ConversionServices {
   Dialogs& dialogs;
+  // The program's one save dialog, made on first use; the file rows count a
+  // missing one as a cancelled dialog.
+  std::function<clsOpenSave&()> saveDialog = {};
 };
 
 inline constexpr const char* kChooseModelInstruction =

@@ -1,0 +1,80 @@
+#include "formats/file_rows.h"
+
+#include "core/open_save.h"
+#include "core/parse_check.h"
+#include "core/rtttl_parser.h"
+#include "formats/kyocera_kws.h"
+#include "midi/midi_file.h"
+
+namespace tv {
+namespace {
+
+const char* const kCableInstruction = "Utiliza un cable para envíar el fichero a tu móvil.";
+
+// Asks where to save; the chosen path, or nothing when the dialog was
+// cancelled (a program without a save dialog cannot be given a name either).
+std::optional<std::string> AskForFile(ConversionServices& services, const std::string& title,
+                                      const std::string& filter,
+                                      const ConversionRequest& request) {
+  if (!services.saveDialog) return std::nullopt;
+  clsOpenSave& dialog = services.saveDialog();
+  dialog.SetDefaultExt("");
+  dialog.SetDialogTitle(title);
+  dialog.SetFileName(request.entryText);
+  dialog.SetFilter(filter);
+  dialog.SetInitDir(request.programFolder);
+  dialog.SetFilterIndex(2);
+  dialog.SetCancelError(true);
+  if (dialog.ShowSave()) return std::nullopt;
+  return dialog.FileName();
+}
+
+ConversionOutcome ShowSaved(bool written, ConversionView& view, std::string caption,
+                            std::string result) {
+  view = ConversionView{std::move(caption), std::move(result), kCableInstruction, ""};
+  return written ? ConversionOutcome::Converted : ConversionOutcome::WriteFailed;
+}
+
+}  // namespace
+
+ConversionOutcome SaveKwsFile(MelodyRecord& record, const ConversionRequest& request,
+                              ConversionServices& services, ConversionView& view,
+                              const OctaveWindow& window) {
+  services.dialogs.Show(
+      "Las melodías de Kyocera, debido a su formato, no pueden ser visualizadas. A continuación "
+      "podrás elegir dónde deseas grabar la melodía, que podrás envíar posteriormente mediante un "
+      "cable a tu teléfono.",
+      "TonoVerbena-Kyocera", DialogIcon::Information);
+  std::optional<std::string> path = AskForFile(services, "Grabar Melodía kws", " (*.kws)|*.kws|", request);
+  if (!path) return ConversionOutcome::Cancelled;
+  record.OutputFile = *path;
+  // The window's analysis has already said why a melody has none.
+  std::optional<int> baseOctave = window();
+  if (!baseOctave) return ConversionOutcome::Failed;
+  bool written = WriteKwsFile(record, *baseOctave) == 0;
+  services.dialogs.Show(written ? "KWS Grabado a:\r\n" + record.OutputFile
+                                : "Ocurrio un error al escribir el fichero.\r\n"
+                                  "Por favor borra el siguiente fichero e intentalo de nuevo:\r\n" +
+                                      record.OutputFile);
+  return ShowSaved(written, view, "Melodía " + request.entryText + " para Kyocera (No puede ser mostrada)",
+                   "Las melodías de Kyocera no pueden ser mostradas. Para introducirla a tu móvil, "
+                   "necesitarás envíar el fichero .kws que has grabado.");
+}
+
+ConversionOutcome SaveMidiFile(MelodyRecord& record, const ConversionRequest& request,
+                               ConversionServices& services, ConversionView& view) {
+  std::optional<std::string> path = AskForFile(services, "Grabar MIDI", " (*.mid)|*.mid|", request);
+  if (!path) return ConversionOutcome::Cancelled;
+  // A melody that does not parse is still saved, with the notes the parse left.
+  CheckParseResult(ParseRtttl(record), services.dialogs);
+  record.OutputFile = *path;
+  bool written = !WriteMidiFile(record);
+  services.dialogs.Show(written ? "MIDI Grabado a:\r\n" + record.OutputFile
+                                : "Ocurrio un error al grabar la melodia");
+  return ShowSaved(written, view,
+                   "Melodía " + request.entryText + " para Siemens en formato midi (No puede ser mostrada)",
+                   "Las melodías MIDI no pueden ser mostradas. Para introducirla a tu móvil, "
+                   "necesitarás envíar el fichero .mid que has grabado.");
+}
+
+}  // namespace tv

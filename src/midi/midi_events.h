@@ -1,0 +1,39 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "core/melody_record.h"
+#include "core/value.h"
+
+namespace tv {
+
+// Bytes of a MIDI file, in order.
+using MidiBytes = std::string;
+
+// Ticks of one note in the writer's fixed scale (a quarter is 19 ticks, a
+// dotted quarter 29); 0 for a duration outside 1, 2, 4, ... 64. An empty
+// duration counts as 0; one that is not a number throws NotANumber.
+long NoteTicks(const Value& duration, bool dotted);
+
+// 12 × octave + semitone (c5 is 60, a5 69), or -1 for the rest "p". A note
+// text outside "c".."b" counts as c; an empty octave counts as 0; one that is
+// not a number throws NotANumber.
+long MidiNoteNumber(const std::string& note, const Value& octave);
+
+// A variable-length quantity: 7-bit groups, most significant first, bit 7 set
+// on every byte but the last (154 gives 81 1A). Throws std::out_of_range
+// below 0 or above the 28 bits the format allows.
+MidiBytes VarLength(long value);
+
+// One channel event: the delta, the status with the channel in its low
+// nibble, then the data bytes. Throws std::out_of_range for a data byte
+// outside 0 to 127 (it would read as a status byte).
+MidiBytes ChannelEvent(long delta, int status, int channel, std::initializer_list<long> data);
+
+// The note-on and note-off of every sounding note; rests lengthen the delta
+// of the next note-on and trailing rests are dropped. Throws when a note's
+// duration or octave is not a number or gives an out-of-range byte.
+MidiBytes NoteEvents(const MelodyRecord& record);
+
+}  // namespace tv

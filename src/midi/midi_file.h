@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "core/melody_record.h"
+#include "midi/midi_events.h"
+
+namespace tv {
+
+// The whole Standard MIDI File (format 0, one track) of the record's parsed
+// notes, or nothing when a fixed part cannot be built: a beat that is not a
+// number or gives no usable division, an instrument outside 0 to 127. Notes
+// that cannot be converted leave the note events out as a whole.
+std::optional<MidiBytes> MidiFileBytes(const MelodyRecord& record);
+
+// Writes the record's MIDI file to OutputFile in one piece, replacing any file
+// there; true when the file could not be produced (the old one then stays).
+bool WriteMidiFile(const MelodyRecord& record);
+
+}  // namespace tv
