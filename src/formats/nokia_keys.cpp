@@ -32,16 +32,15 @@ std::string OctaveKeys(int octave, int remembered) {
 
 std::string KeyGroup(const NoteRecord& note, std::size_t position, int baseOctave,
                      ComposerState& state, std::string& messages) {
-  const std::string k = std::to_string(position);
   const long melodyOctave = note.Octave.Int();
   if (melodyOctave > kHighestOctave || melodyOctave < kLowestOctave) {
-    messages += "Error > La nota # " + k + " está fuera del rango de octavas\r\n";
+    messages += "Error > La nota # " + std::to_string(position) + " está fuera del rango de octavas\r\n";
   }
   const int octave = OctaveInWindow(melodyOctave, baseOctave, kPhoneOctaves);
   if (std::optional<int> index = StandardDurationIndex(note.Duration)) {
     state.lastLevel = *index + 1;
   } else {
-    messages += "La nota # " + k + " no tiene una duración válida\r\n";
+    messages += "La nota # " + std::to_string(position) + " no tiene una duración válida\r\n";
   }
   const int level = state.lastLevel;
 

@@ -79,15 +79,18 @@ std::string OctaveKeys(long melodyOctave, int baseOctave) {
   }
 }
 
+std::string NoteLine(const SamsungType& type, std::size_t position, const std::string& problem) {
+  return type.messagePrefix + "La nota # " + std::to_string(position) + problem + "\r\n";
+}
+
 std::string SamsungGroups(const SamsungType& type, const NoteRecord& note, std::size_t position,
                           int baseOctave, CarriedPresses& carried, std::string& messages) {
-  const std::string k = std::to_string(position);
   const long melodyOctave = note.Octave.Int();
   if (melodyOctave < baseOctave || melodyOctave > baseOctave + 3L) {
-    messages += type.messagePrefix + "La nota # " + k + type.outOfRangeEnd + "\r\n";
+    messages += NoteLine(type, position, type.outOfRangeEnd);
   }
   const std::optional<int> index = StandardDurationIndex(note.Duration);
-  if (!index) messages += type.messagePrefix + "La nota # " + k + " no tiene una duración válida\r\n";
+  if (!index) messages += NoteLine(type, position, " no tiene una duración válida");
   CarryPresses(type.notePresses, index, carried.note);
   CarryPresses(type.pausePresses, index, carried.pause);
 

@@ -1,0 +1,78 @@
+// Converts the generated 10,000-melody corpus with each composer and
+// keypress row, as "Visualizar melodía" does (octave window, then the
+// converter); reports melodies per second per format.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "core/dialogs.h"
+#include "corpus/melody_corpus.h"
+#include "formats/dispatcher.h"
+
+namespace {
+
+const std::vector<std::string>& Corpus() {
+  static const std::vector<std::string> corpus = tv::bench::GenerateMelodyCorpus();
+  return corpus;
+}
+
+// Counts the boxes instead of showing them.
+class CountingDialogs : public tv::Dialogs {
+ public:
+  void ShowMessage(const tv::DialogMessage&) override { ++shown; }
+  long shown = 0;
+};
+
+void ConvertCorpus(benchmark::State& state, const std::string& model) {
+  tv::MelodyRecord record;
+  tv::InitMelodyRecord(record);
+  CountingDialogs dialogs;
+  tv::ConversionServices services{dialogs};
+  tv::ConversionRequest request{"Tema", 0, model, "", std::nullopt};
+  std::size_t failures = 0;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    for (const std::string& melody : Corpus()) {
+      tv::ConversionView view;
+      tv::ConversionOutcome outcome = tv::ConvertMelodyText(record, melody, request, services, view);
+      failures += outcome == tv::ConversionOutcome::Converted ? 0 : 1;
+      bytes += view.result.size();
+      benchmark::DoNotOptimize(view);
+    }
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["melodias/s"] = benchmark::Counter(
+      runs * static_cast<double>(Corpus().size()), benchmark::Counter::kIsRate);
+  state.counters["fallidas"] = static_cast<double>(failures) / runs;
+  state.counters["mensajes"] = static_cast<double>(dialogs.shown) / runs;
+  state.counters["bytes/melodia"] =
+      static_cast<double>(bytes) / runs / static_cast<double>(Corpus().size());
+}
+
+struct Format {
+  const char* name;
+  const char* model;
+};
+
+constexpr Format kFormats[] = {
+    {"NokiaComposer", " Compositor"},
+    {"NokiaKeys", " Pulsaciones"},
+    {"SamsungKeys1", " Pulsaciones tipo 1"},
+    {"SamsungKeys2", " Pulsaciones tipo 2"},
+    {"MotorolaKeys", " Motorola Pulsaciones Tipo 1"},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Corpus();  // generated once, outside the timings
+  for (const Format& format : kFormats) {
+    benchmark::RegisterBenchmark(format.name, ConvertCorpus, std::string(format.model))
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::printf("Memoria residente máxima: %ld KiB\n", tv::bench::PeakResidentKiB());
+  return 0;
+}
