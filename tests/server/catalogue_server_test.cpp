@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "running_catalogue.h"
+#include "support/run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tv::testing::RunningCatalogue;
+
+std::size_t Lines(const std::string& reply) { return static_cast<std::size_t>(std::count(reply.begin(), reply.end(), '\n')); }
+
+std::size_t Records(const std::string& reply) {
+  std::size_t count = 0;
+  for (std::size_t pos = reply.find(")498"); pos != std::string::npos; pos = reply.find(")498", pos + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+const std::vector<std::string> kSeeded = {"--seed", fs::path(TV_SOURCE_DATA_DIR) / "catalogo"};
+
+// The exact request the program sends for tema:d=4,o=5,b=125:8c#6.
+constexpr const char* kUploadTarget =
+    "/uploadertonos.php?filename=tema.23&contents=tema%3Ad%3D4%2Co%3D5%2Cb%3D125%3A8cnez6vrn6";
+
+TEST(CatalogueServer, AnswersTheProtocolOverHttp) {
+  RunningCatalogue catalogue(kSeeded);
+  httplib::Client client("127.0.0.1", catalogue.Port());
+
+  auto search = client.Get("/listatonos.php?cadenadebusqueda=ALEGRIA%20himno");
+  ASSERT_TRUE(search);
+  EXPECT_EQ(search->status, 200);
+  EXPECT_EQ(search->body.rfind("Himno de la alegría (himno_alegria.", 0), 0u) << search->body;
+  EXPECT_EQ(Records(search->body), 1u);
+  EXPECT_EQ(client.Get("/listatonos.php?cadenadebusqueda=nada%20de%20esto")->body, "");
+
+  auto random = client.Get("/azar.php");
+  ASSERT_TRUE(random);
+  EXPECT_EQ(Records(random->body), 20u);
+
+  auto melody = client.Get("/tonos/para_elisa.134");
+  ASSERT_TRUE(melody);
+  EXPECT_EQ(melody->status, 200);
+  EXPECT_EQ(melody->body.rfind("Para Elisa:d=16,o=6,b=90:e,dnez6vrn,e,", 0), 0u);
+  EXPECT_EQ(melody->body.back(), '\n');
+  EXPECT_EQ(client.Get("/tonos/para_elisa.135")->status, 404);
+  EXPECT_EQ(client.Get("/tonos/..%2F..%2Fetc%2Fpasswd")->status, 404);
+
+  auto all = client.Get("/todoslostonos.php");
+  ASSERT_TRUE(all);
+  EXPECT_NE(all->body.find("para_elisa.134\n"), std::string::npos);
+
+  auto start = client.Get("/mini.php?version=Beta%200.8");
+  ASSERT_TRUE(start);
+  EXPECT_EQ(start->get_header_value("Content-Type"), "text/html; charset=utf-8");
+  EXPECT_NE(start->body.find("Tienes la versión más reciente"), std::string::npos);
+  EXPECT_EQ(client.Get("/mini906.php")->status, 200);
+  EXPECT_EQ(client.Get("/banners.php")->status, 200);
+  EXPECT_EQ(client.Get("/otra.php")->status, 404);
+}
+
+TEST(CatalogueServer, StoresAnUploadOnceAndLogsTheRequestLine) {
+  RunningCatalogue catalogue;
+  httplib::Client client("127.0.0.1", catalogue.Port());
+
+  auto stored = client.Get(kUploadTarget);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->status, 200);
+  EXPECT_EQ(stored->body, "Melodía guardada en el catálogo como «tema.23». ¡Gracias!");
+  auto again = client.Get(kUploadTarget);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->status, 409);
+  EXPECT_NE(again->body.find("ya existe"), std::string::npos);
+  EXPECT_EQ(client.Get("/uploadertonos.php?filename=..%2Ftema.23&contents=tema%3Ad%3D4%2Co%3D5%2Cb%3D125%3Ac")
+                ->status,
+            400);
+
+  EXPECT_EQ(client.Get("/todoslostonos.php")->body, "tema.23\n");
+  EXPECT_EQ(client.Get("/tonos/tema.23")->body, "tema:d=4,o=5,b=125:8cnez6vrn6\n");
+  EXPECT_EQ(client.Get("/listatonos.php?cadenadebusqueda=TEMA")->body, "tema (tema.23)498");
+  EXPECT_NE(client.Get("/banners.php")->body.find("«tema» ya está en el catálogo."), std::string::npos);
+
+  EXPECT_NE(catalogue.Log().find(std::string("\"GET ") + kUploadTarget + " HTTP/1.1\" 200"), std::string::npos)
+      << catalogue.Log();
+  EXPECT_EQ(catalogue.Stop(), 0);
+}
+
+TEST(CatalogueServer, SeedsOnlyAnEmptyDatabase) {
+  const fs::path folder = tv::testing::MakeTempFolder("tv-catalogo-db");
+  const fs::path database = folder / "catalogo.sqlite";
+  std::size_t seeded = 0;
+  {
+    RunningCatalogue first(kSeeded, database);
+    httplib::Client client("127.0.0.1", first.Port());
+    seeded = Lines(client.Get("/todoslostonos.php")->body);
+    EXPECT_GE(seeded, 40u);
+    ASSERT_EQ(client.Get(kUploadTarget)->status, 200);
+  }
+  RunningCatalogue second(kSeeded, database);
+  httplib::Client client("127.0.0.1", second.Port());
+  EXPECT_EQ(Lines(client.Get("/todoslostonos.php")->body), seeded + 1);
+  EXPECT_EQ(client.Get("/tonos/tema.23")->status, 200);
+  fs::remove_all(folder);
+}
+
+TEST(CatalogueServer, WrongUsageExitsWithTwo) {
+  const auto run = tv::testing::RunProgram(TV_BINARY_DIR "/server/tonoverbena-catalogo", {"--port", "puerto"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_FALSE(run.err.empty());
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tv::testing {
+
+// A real tonoverbena-catalogo on 127.0.0.1 and a free port, with its own
+// database in a fresh folder; stopped (SIGTERM) and cleaned up on destruction.
+// Other suites may link tv_running_catalogue to get the real peer.
+class RunningCatalogue {
+ public:
+  // extra_arguments go after --host, --port and --db; without "--seed" the
+  // catalogue starts empty.
+  explicit RunningCatalogue(std::vector<std::string> extra_arguments = {},
+                            std::filesystem::path database = {});
+  ~RunningCatalogue();
+  RunningCatalogue(const RunningCatalogue&) = delete;
+  RunningCatalogue& operator=(const RunningCatalogue&) = delete;
+
+  int Port() const { return port_; }
+  std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  const std::filesystem::path& Database() const { return database_; }
+  // Everything the server wrote to standard error so far (one line per request).
+  std::string Log() const;
+  // Stops the server and returns its exit status.
+  int Stop();
+
+ private:
+  std::filesystem::path folder_;
+  std::filesystem::path database_;
+  pid_t pid_ = -1;
+  int port_ = 0;
+  int exit_status_ = -1;
+};
+
+}  // namespace tv::testing
