@@ -1,5 +1,5 @@
-// Converts the generated 10,000-melody corpus with each composer and
-// keypress row, as "Visualizar melodía" does (octave window, then the
+// Converts the generated 10,000-melody corpus with each composer, keypress
+// and text row, as "Visualizar melodía" does (octave window, then the
 // converter); reports melodies per second per format.
 #include <benchmark/benchmark.h>
 
@@ -60,6 +60,11 @@ constexpr Format kFormats[] = {
     {"SamsungKeys1", " Pulsaciones tipo 1"},
     {"SamsungKeys2", " Pulsaciones tipo 2"},
     {"MotorolaKeys", " Motorola Pulsaciones Tipo 1"},
+    {"MotorolaSms", " Motorola por SMS"},
+    {"IMelody", " IMelody"},
+    {"MotorolaIMelody", " Motorola iMelody"},
+    {"EMelody", " EMelody"},
+    {"TriumMdy", "MDY (cable)"},
 };
 
 }  // namespace
