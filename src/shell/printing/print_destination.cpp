@@ -1,0 +1,22 @@
+#include "shell/printing/print_destination.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace tv {
+
+PrintDestination ChoosePrintDestination(const SettingsStore& settings) {
+  using Kind = PrintDestination::Kind;
+  if (const char* pdf = std::getenv(kPrintPdfVariable); pdf != nullptr && *pdf != '\0') {
+    return {Kind::PdfFile, pdf};
+  }
+  const std::string choice = settings.Get(kPrinterSetting);
+  const std::string_view prefix = kPdfPrefix;
+  if (choice.starts_with(prefix)) {
+    return {Kind::PdfFile, choice.substr(prefix.size())};
+  }
+  if (choice.empty()) return {Kind::DefaultPrinter, {}};
+  return {Kind::NamedPrinter, choice};
+}
+
+}  // namespace tv
