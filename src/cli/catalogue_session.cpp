@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "catalogue/update_marker.h"
+#include "core/text_encoding.h"
 
 namespace tv {
 
@@ -15,7 +16,8 @@ void AnswerList(CliContext& context, const MelodyList& list, nlohmann::json extr
   nlohmann::json entries = nlohmann::json::array();
   std::string text;
   for (const ListEntry& entry : list) {
-    entries.push_back({{"text", entry.text}, {"number", entry.MelodyNumber}});
+    // JSON holds UTF-8 only; a file name from an older system may not be.
+    entries.push_back({{"text", ToUtf8(entry.text)}, {"number", entry.MelodyNumber}});
     text += entry.text + "\t" + std::to_string(entry.MelodyNumber) + "\n";
   }
   if (!text.empty()) text.pop_back();
