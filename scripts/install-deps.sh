@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-webengine-dev libqt6webenginecore6-bin qt6-l10n-tools
   libgl-dev
   libcurl4-openssl-dev ca-certificates
-  libfluidsynth-dev fluid-soundfont-gm
+  libfluidsynth-dev fluid-soundfont-gm libasound2-dev
   unrtf
   libcpp-httplib-dev libsqlite3-dev libssl-dev
   libcli11-dev nlohmann-json3-dev

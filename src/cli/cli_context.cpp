@@ -23,6 +23,7 @@ Application& CliContext::App() {
       std::cerr << "No se ha podido crear la carpeta del programa: " << folder << "\n";
     }
     app_ = std::make_unique<Application>(folder, ConsoleBoxes(), Settings());
+    app_->SetFileDialog(fileDialog_);
   }
   return *app_;
 }

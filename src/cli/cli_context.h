@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "cli/console_dialogs.h"
+#include "cli/option_file_dialog.h"
 #include "platform/settings_file.h"
 
 namespace tv {
@@ -29,12 +30,15 @@ class CliContext {
   Application& App();
   ConsoleDialogs& ConsoleBoxes();
   SettingsStore& Settings();
+  // The answer the save dialog gets (convert --out).
+  OptionFileDialog& SaveAnswer() { return fileDialog_; }
 
   // Writes a command's answer: the JSON object (with the dialogs added) when
   // --json was given, else the text, if any, on standard output.
   void Answer(nlohmann::json object, const std::string& text);
 
  private:
+  OptionFileDialog fileDialog_;
   std::unique_ptr<ConsoleDialogs> dialogs_;
   std::unique_ptr<SettingsFile> settings_;
   std::unique_ptr<Application> app_;

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "cli/commands.h"
+#include "cli/melody_source.h"
 #include "core/melody_file.h"
 
 namespace tv {
@@ -29,26 +30,20 @@ int ExitCodeOf(ConversionOutcome outcome) {
 void RunConvert(CliContext& context, const ConvertOptions& options) {
   Application& app = context.App();
   if (options.model) app.SetSelectedModel(*options.model);
+  context.SaveAnswer().SetAnswer(options.out);
   ConversionView view;
   ConversionOutcome outcome;
   if (options.entry) {
     outcome = app.ConvertEntry(*options.entry, options.number, view, options.baseOctave);
   } else {
-    std::string melody;
-    if (options.file) {
-      std::optional<std::string> line = ReadFirstLine(*options.file);
-      if (!line) {
-        app.dialogs().Show("No se ha podido leer el fichero de la melodía:\r\n" + *options.file,
-                           kProgramTitle, DialogIcon::Exclamation);
-        context.Answer({{"caption", nullptr}}, "");
-        context.exitCode = kExitFailed;
-        return;
-      }
-      melody = UnescapeSharps(*line);
-    } else {
-      melody = *options.text;
+    std::optional<std::string> melody =
+        options.file ? ReadMelodyFile(*options.file, app.dialogs()) : options.text;
+    if (!melody) {
+      context.Answer({{"caption", nullptr}}, "");
+      context.exitCode = kExitFailed;
+      return;
     }
-    outcome = app.ConvertText(RepertoireTitle(melody), melody, view, options.baseOctave);
+    outcome = app.ConvertText(RepertoireTitle(*melody), *melody, view, options.baseOctave);
   }
   context.exitCode = ExitCodeOf(outcome);
   context.Answer({{"caption", view.caption},

@@ -10,6 +10,7 @@ namespace tv {
 void AddModelsCommand(CLI::App& cli, CliContext& context);
 void AddModelCommand(CLI::App& cli, CliContext& context);
 void AddConvertCommand(CLI::App& cli, CliContext& context);
+void AddPlayCommand(CLI::App& cli, CliContext& context);
 void AddComposerCommand(CLI::App& cli, CliContext& context);
 void AddRepertoireCommand(CLI::App& cli, CliContext& context);
 void AddSearchCommand(CLI::App& cli, CliContext& context);

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   tv::AddModelsCommand(cli, context);
   tv::AddModelCommand(cli, context);
   tv::AddConvertCommand(cli, context);
+  tv::AddPlayCommand(cli, context);
   tv::AddComposerCommand(cli, context);
   tv::AddRepertoireCommand(cli, context);
   tv::AddSearchCommand(cli, context);

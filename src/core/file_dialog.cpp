@@ -4,7 +4,7 @@
 
 namespace tv {
 
-void AnswerFileDialog(FileDialogRecord& record, std::string path) {
+void SetChosenPath(FileDialogRecord& record, std::string path) {
   std::size_t nameStart = path.rfind('/');
   nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
   std::size_t dot = path.rfind('.');

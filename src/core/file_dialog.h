@@ -35,6 +35,6 @@ class FileDialog {
 // name without its folder, and the character position after the last dot
 // of the name (the path's length when there is no dot, 0 when the name ends
 // in one).
-void AnswerFileDialog(FileDialogRecord& record, std::string path);
+void SetChosenPath(FileDialogRecord& record, std::string path);
 
 }  // namespace tv

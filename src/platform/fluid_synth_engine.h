@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+// The library's own handle types, declared as its header does.
+typedef struct _fluid_hashtable_t fluid_settings_t;
+typedef struct _fluid_synth_t fluid_synth_t;
+typedef struct _fluid_player_t fluid_player_t;
+
+namespace tv {
+
+// The setting that names a General MIDI SoundFont in place of the usual ones.
+inline constexpr const char* kSoundFontSetting = "soundfont";
+
+// How long the last notes may ring on after the melody's end.
+inline constexpr std::chrono::milliseconds kLongestRelease{2000};
+
+// The SoundFont to load: the setting when it names a readable file, else the
+// first readable one of the places Debian's General MIDI SoundFonts install
+// to; an empty text when there is none.
+std::string FindSoundFont(const std::string& setting);
+
+// The FluidSynth synthesizer with its General MIDI SoundFont, made at the
+// first playback and kept for the whole run: loading the SoundFont takes far
+// longer than a melody needs to start. Sound-card playback and WAV rendering
+// share it.
+class FluidSynthEngine {
+ public:
+  explicit FluidSynthEngine(std::string soundFontSetting);
+  ~FluidSynthEngine();
+  FluidSynthEngine(const FluidSynthEngine&) = delete;
+  FluidSynthEngine& operator=(const FluidSynthEngine&) = delete;
+
+  // Makes the synthesizer on the first call; an empty text when it is ready,
+  // else why it is not, in Spanish for the user.
+  std::string Prepare();
+
+  fluid_settings_t* Settings() const { return settings_; }
+  fluid_synth_t* Synth() const { return synth_; }
+  // Whether any voice still sounds (the release of the last notes).
+  bool Sounding() const;
+
+ private:
+  std::string soundFontSetting_;
+  fluid_settings_t* settings_ = nullptr;
+  fluid_synth_t* synth_ = nullptr;
+};
+
+// What both players answer when asked to open a second melody, or to play
+// one that is not open.
+extern const char* const kAnotherMelodyOpenMessage;
+extern const char* const kNoMelodyOpenMessage;
+
+// Whether the player has passed the last event of its file. Its own "done"
+// status comes only seconds later, so the end is read from the ticks.
+bool MelodyOver(fluid_player_t* player);
+
+// The reason a MIDI file cannot be played, or an empty text: the synthesizer
+// must be ready and the file a MIDI file.
+std::string CheckPlayable(FluidSynthEngine& engine, const std::string& path);
+
+}  // namespace tv
