@@ -72,8 +72,8 @@ TEST_F(CliTextsTest, JsonAnswerWithTheWindowGiven) {
     EXPECT_EQ(answer["tempo"], c.tempo);
     ASSERT_EQ(answer["dialogs"].size(), c.dialogs.size());
     for (std::size_t i = 0; i < c.dialogs.size(); ++i) {
-      EXPECT_EQ(answer["dialogs"][i],
-                (nlohmann::json{{"title", "TonoVerbena"}, {"text", c.dialogs[i]}, {"icon", "none"}}));
+      nlohmann::json box = {{"title", "TonoVerbena"}, {"text", c.dialogs[i]}, {"icon", "none"}};
+      EXPECT_EQ(answer["dialogs"][i], box);
     }
   }
 }
@@ -95,7 +95,8 @@ TEST_F(CliTextsTest, ABrokenMelodyFailsWithItsParseMessage) {
   ProgramRun run = Cli({"convert", "--model", " Motorola por SMS", "--text", "Tema:d=4:c,,d"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_NE(run.err.find("[TonoVerbena] Error encontrado al separar la nota #3"), std::string::npos);
+  EXPECT_NE(run.err.find("[TonoVerbena] Error encontrado al separar la nota #3"),
+            std::string::npos);
 }
 
 }  // namespace
