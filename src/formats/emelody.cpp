@@ -1,7 +1,6 @@
 #include "formats/emelody.h"
 
-#include <cctype>
-
+#include "formats/letter_case.h"
 #include "formats/note_error_lines.h"
 #include "formats/note_helpers.h"
 
@@ -12,8 +11,8 @@ namespace {
 constexpr int kLastLongIndex = 2;
 
 std::string Letter(const NoteRecord& entry, bool isLong) {
-  unsigned char letter = static_cast<unsigned char>(entry.Note[0]);
-  return std::string(1, static_cast<char>(isLong ? std::toupper(letter) : std::tolower(letter)));
+  char letter = entry.Note[0];
+  return std::string(1, isLong ? UpperLetter(letter) : LowerLetter(letter));
 }
 
 std::string MelodyLine(const MelodyRecord& melody, int baseOctave, std::string& messages) {

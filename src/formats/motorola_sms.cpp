@@ -1,9 +1,9 @@
 #include "formats/motorola_sms.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/bit_helpers.h"
+#include "formats/letter_case.h"
 #include "formats/note_helpers.h"
 
 namespace tv {
@@ -19,12 +19,6 @@ const char* const kTooLongLine =
 const char* const kSendInstruction =
     "Envia esta melodia a tu teléfono escribiendo esto en un mensaje de texto, o mediante un "
     "cable de datos.";
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 // 32 is "1", 16 "2", 8 "3", 4 "4", 2 "5", 1 "6"; other durations get no digit.
 std::string DurationDigit(const Value& duration) {
@@ -44,7 +38,7 @@ std::string OctaveSign(long octave, int baseOctave) {
 
 std::string NoteCode(const NoteRecord& entry, int baseOctave) {
   std::string letters =
-      IsPause(entry) ? "R" : Upper(entry.Note) + OctaveSign(entry.Octave.Int(), baseOctave);
+      IsPause(entry) ? "R" : UpperLetters(entry.Note) + OctaveSign(entry.Octave.Int(), baseOctave);
   return letters + DurationDigit(entry.Duration);
 }
 

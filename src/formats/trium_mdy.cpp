@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 #include <vector>
 
 #include "core/rounding.h"
 #include "core/value.h"
+#include "formats/letter_case.h"
 #include "formats/note_helpers.h"
 
 namespace tv {
@@ -99,27 +99,17 @@ std::string DurationDigits(const std::string& note) {
   return "";
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // The MDY name of the letters at the start of name, two characters before
 // one; "M" (a pause) for anything else.
 std::string MdyNoteName(const std::string& name) {
   static constexpr std::array<std::string_view, 5> kSharps = {"c#", "d#", "f#", "g#", "a#"};
   static constexpr std::string_view kLetters = "cdefgahb";
-  std::string lower = Lower(name.substr(0, 2));
+  std::string lower = LowerLetters(name.substr(0, 2));
   for (std::string_view sharp : kSharps) {
-    if (lower == sharp) return Upper(lower);
+    if (lower == sharp) return UpperLetters(lower);
   }
   if (!lower.empty() && kLetters.find(lower[0]) != std::string_view::npos) {
-    return Upper(lower.substr(0, 1));
+    return UpperLetters(lower.substr(0, 1));
   }
   return "M";
 }
