@@ -147,6 +147,15 @@ TEST_F(CatalogueIntegrationTest, CommandLineUploadsSearchesDownloadsAndListsTheR
   EXPECT_EQ(upload.err, std::string("[TonoVerbena] ") + kUploadedMessage + "\n");
   EXPECT_EQ(cli({"upload", "--text", "Para Elisa:d=8,o=5,b=125:e6,d#6,e6"}).exitCode, 1);
 
+  // The composer melody goes up as the RTTTL the composer steps build.
+  EXPECT_EQ(cli({"upload", "--composer", "4f1, 8a1, 8.#a2", "--name", "Prueba", "--tempo", "125"})
+                .exitCode,
+            0);
+  EXPECT_TRUE(server_->WaitForLog(
+      "filename=Prueba.31&contents=Prueba%3Ad%3D4%2Co%3D5%2Cb%3D125%3Af%2C8a%2C8anez6vrn.6 "))
+      << server_->Log();
+  EXPECT_EQ(cli({"upload", "--composer", "4f1", "--name", "Pru(eba", "--tempo", "125"}).exitCode, 1);
+
   testing::ProgramRun search = cli({"search", "para", "elisa"});
   EXPECT_EQ(search.exitCode, 0);
   ASSERT_EQ(search.out, "Para Elisa\t34\n");
