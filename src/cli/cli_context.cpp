@@ -31,7 +31,8 @@ Application& CliContext::App() {
 void CliContext::Answer(nlohmann::json object, const std::string& text) {
   if (json) {
     object["dialogs"] = ConsoleBoxes().ToJson();
-    std::cout << object.dump(2) << "\n";
+    // A file name from an older installation may not be UTF-8: never fail on it.
+    std::cout << object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
   } else if (!text.empty()) {
     std::cout << text << "\n";
   }
