@@ -23,6 +23,7 @@ ART_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data",
 RED = "#d62839"
 ORANGE = "#f26b1d"
 GOLD = "#e8a317"
+AMBER = "#d0850a"  # gold deep enough for white text
 GREEN = "#2a9d5c"
 BLUE = "#1f78c1"
 VIOLET = "#9b2fae"
@@ -47,7 +48,7 @@ SIDE_BUTTONS = [
     ("cmdayuda", "Ayuda", "help", VIOLET),
     ("cmdopciones", "Opciones", "options", BLUE),
     ("cmd906", "906", "bolt", GREEN),
-    ("cmdinicio", "Subir melodías", "upload", GOLD),
+    ("cmdinicio", "Subir melodías", "upload", AMBER),
     ("cmdbuscar", "Buscar", "search", ORANGE),
     ("cmdrepertorio", "Repertorio", "notes", RED),
 ]
