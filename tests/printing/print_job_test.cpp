@@ -7,6 +7,7 @@
 #include <string>
 
 #include <QGuiApplication>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -154,6 +155,15 @@ TEST_F(PrintJobTest, FailuresAreToldInSpanishAndLeaveNoFile) {
     EXPECT_EQ(shown.title, "TonoVerbena");
     EXPECT_EQ(shown.icon, DialogIcon::Exclamation);
   }
+}
+
+TEST_F(PrintJobTest, WithoutAnyPrinterTheUserIsToldSo) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+  EXPECT_EQ(Print(SampleValues(), {PrintDestination::Kind::DefaultPrinter, ""}), PrintStatus::NoPrinter);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].text,
+            "No hay ninguna impresora disponible. Instala o conecta una impresora e inténtalo de nuevo.");
+  EXPECT_EQ(dialogs_.shown[0].icon, DialogIcon::Exclamation);
 }
 
 }  // namespace
