@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/open_save.h"
+#include "formats/dispatcher.h"
+#include "formats/kyocera_kws.h"
+#include "support/recording_dialogs.h"
+#include "support/run_program.h"
+
+namespace tv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The save dialog as the user answers it: a path, or a cancel.
+class AnsweringDialog : public FileDialog {
+ public:
+  bool ShowSave(FileDialogRecord& record) override {
+    shown = record;
+    if (answer.empty()) return false;
+    SetChosenPath(record, answer);
+    return true;
+  }
+  bool ShowOpen(FileDialogRecord& record) override { return ShowSave(record); }
+  std::string answer;
+  FileDialogRecord shown;
+};
+
+const char* const kCable = "Utiliza un cable para envíar el fichero a tu móvil.";
+const char* const kKyoceraIntro =
+    "Las melodías de Kyocera, debido a su formato, no pueden ser visualizadas. A continuación "
+    "podrás elegir dónde deseas grabar la melodía, que podrás envíar posteriormente mediante un "
+    "cable a tu teléfono.";
+
+class FileRowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = testing::MakeTempFolder("tv-rows");
+    InitMelodyRecord(record_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  ConversionOutcome Convert(const std::string& model, const std::string& melody) {
+    ConversionRequest request{"Tema (abc)", 3, model, folder_, std::nullopt};
+    ConversionServices services{dialogs_, [this]() -> clsOpenSave& { return openSave_; }};
+    return ConvertMelodyText(record_, melody, request, services, view_);
+  }
+
+  std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  std::string folder_;
+  MelodyRecord record_;
+  testing::RecordingDialogs dialogs_;
+  AnsweringDialog fileDialog_;
+  clsOpenSave openSave_{fileDialog_};
+  ConversionView view_;
+};
+
+TEST_F(FileRowsTest, KwsAsksWhereAndSavesTheFile) {
+  for (const char* model : {" KWS", "2119,2135,2255,2235,3035"}) {
+    dialogs_.shown.clear();
+    fileDialog_.answer = folder_ + "/tema.kws";
+    ASSERT_EQ(Convert(model, "Tema:d=4,o=5,b=125:c,c,8p"), ConversionOutcome::Converted);
+    EXPECT_EQ(dialogs_.shown,
+              (std::vector<DialogMessage>{
+                  {"TonoVerbena-Kyocera", kKyoceraIntro, DialogIcon::Information},
+                  {"TonoVerbena", "KWS Grabado a:\r\n" + folder_ + "/tema.kws", DialogIcon::None}}));
+    EXPECT_EQ(fileDialog_.shown.title, "Grabar Melodía kws");
+    EXPECT_EQ(fileDialog_.shown.file, "Tema (abc)");
+    EXPECT_EQ(fileDialog_.shown.filter, std::string(" (*.kws)\0*.kws\0\0", 16));
+    EXPECT_EQ(fileDialog_.shown.initialDir, folder_);
+    EXPECT_EQ(fileDialog_.shown.filterIndex, 2);
+    EXPECT_TRUE(openSave_.CancelError());
+    // The melody sits in octave 5, so the window (5, 3) starts at 4.
+    EXPECT_EQ(Slurp(folder_ + "/tema.kws"), KwsFileBytes(record_, 4).value());
+    EXPECT_EQ(view_, (ConversionView{"Melodía Tema (abc) para Kyocera (No puede ser mostrada)",
+                                     "Las melodías de Kyocera no pueden ser mostradas. Para "
+                                     "introducirla a tu móvil, necesitarás envíar el fichero "
+                                     ".kws que has grabado.",
+                                     kCable, ""}));
+  }
+}
+
+TEST_F(FileRowsTest, MidiAsksWhereAndSavesEvenAMelodyThatDoesNotParse) {
+  fileDialog_.answer = folder_ + "/tema.mid";
+  ASSERT_EQ(Convert("MIDI (cable)", "Tema:d=4,o=5,b=125:c,,d"), ConversionOutcome::Converted);
+  ASSERT_EQ(dialogs_.shown.size(), 2U);
+  EXPECT_NE(dialogs_.shown[0].text.find("Error encontrado al separar la nota #3"), std::string::npos);
+  EXPECT_EQ(dialogs_.shown[1], (DialogMessage{"TonoVerbena", "MIDI Grabado a:\r\n" + folder_ + "/tema.mid",
+                                              DialogIcon::None}));
+  EXPECT_EQ(fileDialog_.shown.title, "Grabar MIDI");
+  EXPECT_EQ(fileDialog_.shown.filter, std::string(" (*.mid)\0*.mid\0\0", 16));
+  EXPECT_EQ(Slurp(folder_ + "/tema.mid").substr(0, 4), "MThd");
+  EXPECT_EQ(record_.OutputFile, folder_ + "/tema.mid");
+  EXPECT_EQ(view_, (ConversionView{"Melodía Tema (abc) para Siemens en formato midi (No puede ser mostrada)",
+                                   "Las melodías MIDI no pueden ser mostradas. Para introducirla a "
+                                   "tu móvil, necesitarás envíar el fichero .mid que has grabado.",
+                                   kCable, ""}));
+}
+
+TEST_F(FileRowsTest, ACancelledDialogChangesNothing) {
+  view_ = ConversionView{"antes", "antes", "antes", "antes"};
+  record_.OutputFile = "anterior";
+  EXPECT_EQ(Convert("MIDI (cable)", "Tema:d=4,o=5,b=125:c"), ConversionOutcome::Cancelled);
+  EXPECT_EQ(Convert(" KWS", "Tema:d=4,o=5,b=125:c"), ConversionOutcome::Cancelled);
+  EXPECT_EQ(view_, (ConversionView{"antes", "antes", "antes", "antes"}));
+  EXPECT_EQ(record_.OutputFile, "anterior");
+  ASSERT_EQ(dialogs_.shown.size(), 1U);  // only the Kyocera explanation
+  EXPECT_TRUE(fs::is_empty(folder_));
+}
+
+TEST_F(FileRowsTest, WriteFailuresAreReportedAndTheViewStillExplains) {
+  fileDialog_.answer = folder_ + "/no-existe/tema.kws";
+  EXPECT_EQ(Convert(" KWS", "Tema:d=4,o=5,b=125:c"), ConversionOutcome::WriteFailed);
+  EXPECT_EQ(dialogs_.shown.back().text,
+            "Ocurrio un error al escribir el fichero.\r\nPor favor borra el siguiente fichero e "
+            "intentalo de nuevo:\r\n" + fileDialog_.answer);
+  EXPECT_EQ(view_.instructions, kCable);
+
+  fileDialog_.answer = folder_ + "/no-existe/tema.mid";
+  EXPECT_EQ(Convert("MIDI (cable)", "Tema:d=4,o=5,b=125:c"), ConversionOutcome::WriteFailed);
+  EXPECT_EQ(dialogs_.shown.back(), (DialogMessage{"TonoVerbena", "Ocurrio un error al grabar la melodia",
+                                                  DialogIcon::None}));
+  EXPECT_EQ(view_.caption, "Melodía Tema (abc) para Siemens en formato midi (No puede ser mostrada)");
+}
+
+TEST_F(FileRowsTest, WithoutASaveDialogTheRowsCountAsCancelled) {
+  ConversionRequest request{"Tema", 1, "MIDI (cable)", folder_, std::nullopt};
+  ConversionServices services{dialogs_};
+  EXPECT_EQ(ConvertMelodyText(record_, "Tema:d=4,o=5,b=125:c", request, services, view_),
+            ConversionOutcome::Cancelled);
+}
+
+}  // namespace
+}  // namespace tv
