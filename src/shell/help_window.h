@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTextBrowser>
+#include <QWidget>
+
+namespace tv {
+
+// The help document of the program folder, in a window of its own beside
+// the main window.
+class HelpWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  HelpWindow(const QString& documentPath, QWidget* owner);
+
+ private:
+  QTextBrowser* browser_;
+};
+
+}  // namespace tv

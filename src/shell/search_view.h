@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+
+#include "shell/shell_context.h"
+
+namespace tv {
+
+// The catalogue search: words, the shared list, and the buttons that search,
+// ask for a random list and download the selected melody.
+class SearchView : public QObject {
+  Q_OBJECT
+
+ public:
+  SearchView(QWidget* form, QListWidget& list, ShellContext& context);
+
+  void Show();
+  // The search case of HideCurrentView.
+  void Hide();
+
+ private:
+  void picabuscar_Click();
+  void picazar_Click();
+  void picdescargar_Click();
+
+  ShellContext& context_;
+  QListWidget& List1;
+  QLineEdit* txtbuscar;
+  QToolButton* picabuscar;
+  QToolButton* picazar;
+  QToolButton* picdescargar;
+};
+
+}  // namespace tv

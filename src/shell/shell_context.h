@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "app/application.h"
+#include "catalogue/catalogue_connection.h"
+#include "midi/player.h"
+
+namespace tv {
+
+// What the windows work on: the engine's application object and the services
+// the program (or a test) built for this run.
+struct ShellContext {
+  Application& app;
+  CatalogueConnection catalogue;
+  // Plays the melodies the views hand to playback.
+  Player& player;
+  // Read from ver.dat by the splash; sent with the start page's address.
+  std::string programVersion;
+};
+
+}  // namespace tv

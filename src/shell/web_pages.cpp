@@ -1,0 +1,60 @@
+#include "shell/web_pages.h"
+
+#include <QDesktopServices>
+
+#include "catalogue/catalogue_address.h"
+#include "shell/form_layout.h"
+
+namespace tv {
+namespace {
+
+QWebEngineView* MakeWebView(QWidget* form, const char* name, const QRect& place) {
+  auto* view = new QWebEngineView(form);
+  view->setObjectName(QString::fromLatin1(name));
+  view->setGeometry(place);
+  // The pages are the catalogue's; nothing of the program shows behind them.
+  view->page()->setBackgroundColor(QColor(0xff, 0xfb, 0xf3));
+  return view;
+}
+
+QUrl Address(const std::string& address) { return QUrl(QString::fromStdString(address)); }
+
+}  // namespace
+
+WebPages::WebPages(QWidget* form, ShellContext& context)
+    : QObject(form),
+      WebBrowser1(MakeWebView(form, "WebBrowser1", layout::kContent)),
+      navbanner(MakeWebView(form, "navbanner", layout::kBanner)),
+      Timer1(new QTimer(form)),
+      context_(context) {
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(kBannerMilliseconds);
+  connect(Timer1, &QTimer::timeout, this, &WebPages::Timer1_Timer);
+  connect(navbanner->page(), &QWebEnginePage::newWindowRequested, this,
+          &WebPages::navbanner_NewWindow);
+}
+
+void WebPages::ShowBanner() {
+  if (navbanner->isHidden()) navbanner->show();
+  NavigateBanner();
+}
+
+void WebPages::NavigateStartPage() {
+  WebBrowser1->load(
+      Address(StartPageAddress(context_.catalogue.baseUrl, context_.programVersion)));
+}
+
+void WebPages::Navigate906() { WebBrowser1->load(Address(Page906Address(context_.catalogue.baseUrl))); }
+
+void WebPages::NavigateBanner() { navbanner->load(Address(BannerAddress(context_.catalogue.baseUrl))); }
+
+void WebPages::Timer1_Timer() {
+  if (!navbanner->isHidden()) NavigateBanner();
+}
+
+void WebPages::navbanner_NewWindow(QWebEngineNewWindowRequest& request) {
+  QDesktopServices::openUrl(request.requestedUrl());
+  NavigateBanner();
+}
+
+}  // namespace tv

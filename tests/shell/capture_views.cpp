@@ -1,0 +1,121 @@
+// Takes the screenshots of the splash and of every view for the README:
+//   shell_capture_views OUTPUT_FOLDER
+// It starts a seeded local catalogue, drives the windows as a user would and
+// saves what each shows (QWidget::grab) as PNG files.
+#include <cstdio>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEngineView>
+
+#include "formats/phone_models.h"
+#include "shell/splash_window.h"
+#include "shell/web_engine_setup.h"
+#include "shell_rig.h"
+
+namespace {
+
+QString outputFolder;
+
+void Save(QWidget& window, const char* name) {
+  const QString path = outputFolder + QStringLiteral("/") + QString::fromLatin1(name);
+  if (!window.grab().save(path)) std::fprintf(stderr, "No se pudo guardar %s\n", qPrintable(path));
+}
+
+void WaitForPage(QWebEngineView* view) {
+  QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+  loaded.wait(10000);
+  QTest::qWait(400);
+}
+
+template <typename Widget>
+Widget* Find(QWidget& window, const char* name) {
+  return window.findChild<Widget*>(QString::fromLatin1(name));
+}
+
+void Click(QWidget& window, const char* name) {
+  QTest::mouseClick(Find<QWidget>(window, name), Qt::LeftButton);
+}
+
+void OpenView(QWidget& window, const char* area) {
+  Click(window, area);
+  WaitForPage(Find<QWebEngineView>(window, "navbanner"));
+}
+
+void SelectRow(QWidget& window, int row) {
+  auto* list = Find<QListWidget>(window, "List1");
+  list->setCurrentRow(row);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  tv::PrepareWebEngine();
+  QApplication application(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "Uso: shell_capture_views CARPETA\n");
+    return 2;
+  }
+  outputFolder = QString::fromLocal8Bit(argv[1]);
+
+  tv::testing::SeededCatalogue catalogue;
+  if (catalogue.BaseUrl().empty()) {
+    std::fprintf(stderr, "No arrancó el catálogo local\n");
+    return 1;
+  }
+  tv::testing::ShellRig rig(catalogue.BaseUrl());
+
+  {
+    tv::SplashWindow splash(*rig.context, [] {});
+    splash.show();
+    QTest::qWait(600);
+    Save(splash, "inicio.png");
+  }
+
+  auto window = rig.OpenMainWindow();
+  WaitForPage(Find<QWebEngineView>(*window, "WebBrowser1"));
+  Save(*window, "portada.png");
+
+  OpenView(*window, "cmdbuscar");
+  QTest::keyClicks(Find<QLineEdit>(*window, "txtbuscar"), QStringLiteral("marcha"));
+  QTest::keyClick(Find<QLineEdit>(*window, "txtbuscar"), Qt::Key_Return);
+  for (int row = 0; row < 3; ++row) {
+    SelectRow(*window, row);
+    Click(*window, "picdescargar");
+  }
+  SelectRow(*window, 1);
+  Save(*window, "buscar.png");
+
+  OpenView(*window, "cmdopciones");
+  Find<QComboBox>(*window, "cmbmarcas")->setCurrentText(QStringLiteral("Nokia"));
+  Find<QComboBox>(*window, "cmbformatos")->setCurrentText(QStringLiteral(" Compositor"));
+  Save(*window, "opciones.png");
+
+  OpenView(*window, "cmdrepertorio");
+  SelectRow(*window, 0);
+  Click(*window, "picconvertir");
+  Save(*window, "repertorio.png");
+
+  OpenView(*window, "cmdinicio");
+  QTest::keyClicks(Find<QLineEdit>(*window, "txtcomponombremelodia"), QStringLiteral("Fiesta"));
+  QTest::keyClicks(Find<QComboBox>(*window, "txtcompoTempo"), QStringLiteral("125"));
+  Find<QPlainTextEdit>(*window, "txtmelodiacompo")
+      ->setPlainText(QStringLiteral("8c2, 8e2, 8g2, 4c3, 8g2, 2c3"));
+  Find<QPlainTextEdit>(*window, "txtrtttlsube")
+      ->setPlainText(QStringLiteral("Fiesta:d=8,o=6,b=125:c,e,g,4c7,g,2c7"));
+  Save(*window, "subir.png");
+
+  Click(*window, "cmd906");
+  WaitForPage(Find<QWebEngineView>(*window, "WebBrowser1"));
+  Save(*window, "906.png");
+
+  Click(*window, "cmdayuda");
+  QTest::qWait(400);
+  if (auto* help = window->findChild<QWidget*>(QStringLiteral("ayuda"))) Save(*help, "ayuda.png");
+  return 0;
+}

@@ -1,0 +1,111 @@
+#include "shell_rig.h"
+
+#include <fstream>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QTimer>
+#include <QRegularExpression>
+
+#include "app/program_folder.h"
+#include "catalogue/catalogue_settings.h"
+#include "shell/web_engine_setup.h"
+
+namespace tv::testing {
+
+SeededCatalogue::SeededCatalogue() {
+  process_.setProgram(QStringLiteral(TV_CATALOGUE_SERVER));
+  process_.setArguments({QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
+                         QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
+                         folder_.filePath(QStringLiteral("catalogo.sqlite")),
+                         QStringLiteral("--seed"),
+                         QStringLiteral(TV_SOURCE_DATA_DIR) + QStringLiteral("/catalogo")});
+  process_.setStandardErrorFile(folder_.filePath(QStringLiteral("catalogo.log")));
+  process_.start();
+  // Its first line on standard output names the port it listens on.
+  while (process_.waitForReadyRead(10000)) {
+    const QString line = QString::fromUtf8(process_.readLine());
+    QRegularExpressionMatch port = QRegularExpression(QStringLiteral(":(\\d+)")).match(line);
+    if (port.hasMatch()) {
+      baseUrl_ = "http://127.0.0.1:" + port.captured(1).toStdString();
+      break;
+    }
+  }
+}
+
+SeededCatalogue::~SeededCatalogue() {
+  process_.terminate();
+  process_.waitForFinished(5000);
+}
+
+std::string RecordingPlayer::Open(const std::string& path, const std::string& alias) {
+  calls.push_back("open " + path + " " + alias);
+  return "";
+}
+
+std::string RecordingPlayer::Play(const std::string& alias) {
+  calls.push_back("play " + alias);
+  return "";
+}
+
+void RecordingPlayer::Close(const std::string& alias) { calls.push_back("close " + alias); }
+
+void Click(const QWidget& window, const char* name) {
+  QTest::mouseClick(Control(window, name), Qt::LeftButton);
+}
+
+void AnswerNextFileDialog(const QString& path) {
+  auto* poll = new QTimer(qApp);
+  QObject::connect(poll, &QTimer::timeout, [poll, path] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    poll->stop();
+    poll->deleteLater();
+    if (path.isEmpty()) {
+      dialog->reject();
+    } else {
+      dialog->selectFile(path);
+      QMetaObject::invokeMethod(dialog, "accept");
+    }
+  });
+  poll->start(20);
+}
+
+void PrepareShellTest() {
+  PrepareWebEngine();
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+}
+
+ShellRig::ShellRig(const std::string& catalogueUrl)
+    : settings(home.filePath(QStringLiteral("config/tonoverbena/ajustes.conf")).toStdString()),
+      curl(std::chrono::seconds(2), std::chrono::seconds(10)),
+      http(curl) {
+  PrepareProgramFolder(ProgramFolder(), FindDataDir());
+  settings.Set(kCatalogueSetting, catalogueUrl);
+  app = std::make_unique<Application>(ProgramFolder(), dialogs, settings);
+  app->SetFileDialog(fileDialog);
+  context = std::make_unique<ShellContext>(
+      ShellContext{*app, {http, ReadCatalogueSettings(settings, "").baseUrl}, player, ""});
+}
+
+std::string ShellRig::ProgramFolder() const {
+  return home.filePath(QStringLiteral("programa")).toStdString();
+}
+
+std::string ShellRig::ConfigHome() const {
+  return home.filePath(QStringLiteral("config")).toStdString();
+}
+
+void ShellRig::AddMelody(const std::string& fileName, const std::string& content) const {
+  std::ofstream(ProgramFolder() + "/melodias/" + fileName, std::ios::binary) << content;
+}
+
+std::unique_ptr<MainWindow> ShellRig::OpenMainWindow() {
+  auto window = std::make_unique<MainWindow>(*context);
+  window->show();
+  return window;
+}
+
+}  // namespace tv::testing

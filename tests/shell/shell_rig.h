@@ -1,0 +1,105 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/application.h"
+#include "platform/curl_http_client.h"
+#include "platform/settings_file.h"
+#include "shell/busy_cursor.h"
+#include "shell/main_window.h"
+#include "shell/qt_file_dialog.h"
+#include "shell/shell_context.h"
+#include "support/recording_dialogs.h"
+
+namespace tv::testing {
+
+// A real tonoverbena-catalogo on 127.0.0.1 and a free port, seeded with the
+// starter catalogue, its database in a temporary folder; stopped with this object.
+class SeededCatalogue {
+ public:
+  SeededCatalogue();
+  ~SeededCatalogue();
+  // Empty when the server did not start.
+  const std::string& BaseUrl() const { return baseUrl_; }
+
+ private:
+  QTemporaryDir folder_;
+  QProcess process_;
+  std::string baseUrl_;
+};
+
+// Remembers what playback asked of the sequencer.
+class RecordingPlayer : public Player {
+ public:
+  std::string Open(const std::string& path, const std::string& alias) override;
+  std::string Play(const std::string& alias) override;
+  void Close(const std::string& alias) override;
+  void WaitUntilEnded(const std::string& /*alias*/) override {}
+  std::vector<std::string> calls;
+};
+
+// The windows' services over a temporary home: a program folder prepared from
+// the data folder, a settings file, recorded message boxes and sound.
+class ShellRig {
+ public:
+  // An address where nothing answers, for tests that need no catalogue.
+  static constexpr const char* kNoCatalogue = "http://127.0.0.1:9";
+
+  explicit ShellRig(const std::string& catalogueUrl = kNoCatalogue);
+
+  std::string ProgramFolder() const;
+  // Where XDG_CONFIG_HOME would point for the command line to share the settings.
+  std::string ConfigHome() const;
+  // Writes a melody file into the program folder's "melodias".
+  void AddMelody(const std::string& fileName, const std::string& content) const;
+
+  // Form1 as the splash's tick opens it.
+  std::unique_ptr<MainWindow> OpenMainWindow();
+
+  QTemporaryDir home;
+  SettingsFile settings;
+  RecordingDialogs dialogs;
+  std::unique_ptr<Application> app;
+  CurlHttpClient curl;
+  BusyCursorHttpClient http;
+  RecordingPlayer player;
+  QtFileDialog fileDialog;
+  std::unique_ptr<ShellContext> context;
+};
+
+// A control of a window by its name; the test fails on a missing one.
+template <typename Widget = QWidget>
+Widget* Control(const QWidget& window, const char* name) {
+  auto* control = window.findChild<Widget*>(QString::fromLatin1(name));
+  if (control == nullptr) qFatal("No control %s", name);
+  return control;
+}
+
+// A left click in the middle of a control, as the user makes it.
+void Click(const QWidget& window, const char* name);
+
+// Answers the next file dialog the program opens with a path, or cancels it
+// when the path is empty.
+void AnswerNextFileDialog(const QString& path);
+
+// Before the QApplication: Qt WebEngine's needs, and a screen of its own
+// when the test runs without a display.
+void PrepareShellTest();
+
+}  // namespace tv::testing
+
+// A QtTest main for the windows' suites.
+#define TV_SHELL_TEST_MAIN(TestClass)              \
+  int main(int argc, char** argv) {                \
+    tv::testing::PrepareShellTest();               \
+    QApplication application(argc, argv);          \
+    TestClass test;                                \
+    return QTest::qExec(&test, argc, argv);        \
+  }

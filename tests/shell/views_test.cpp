@@ -1,0 +1,438 @@
+// The main window's views: switching, what each shows and hides, the
+// repertoire list, a conversion, the options view and the upload view's keys.
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QWebEngineView>
+
+#include "formats/phone_models.h"
+#include "shell/splash_window.h"
+#include "shell_rig.h"
+#include "support/run_program.h"
+
+namespace tv::testing {
+namespace {
+
+const std::set<std::string> kSearchControls = {"txtbuscar", "List1", "picabuscar", "picazar",
+                                               "picdescargar", "navbanner"};
+const std::set<std::string> kRepertoireControls = {
+    "List1",   "lbltextresult", "Label1",        "textresultado", "Textavisos", "Label2",
+    "texttempo", "picreproducir", "picconvertir", "picimprimir",  "navbanner"};
+const std::set<std::string> kOptionsControls = {"Label4", "cmbmarcas", "Label3", "cmbformatos",
+                                                "navbanner"};
+const std::set<std::string> kUploadControls = {
+    "lbltitulocompo", "lblformatocompo",   "lblporfacomprueba", "lblMsg",
+    "lblnombremelodiasube", "txtcomponombremelodia", "lbltemposube", "txtcompoTempo",
+    "txtmelodiacompo", "cmdscuchacumpo",   "cmdsubecompo",      "lbltitulortttl",
+    "labelformatortttl", "txtrtttlsube",   "cmdscuchartttl",    "cmdsubirmelortttl",
+    "navbanner"};
+const std::set<std::string> kPageControls = {"WebBrowser1"};
+
+// Every control a view may show, whether shown now or not.
+std::set<std::string> AllViewControls() {
+  std::set<std::string> all;
+  for (const auto* set : {&kSearchControls, &kRepertoireControls, &kOptionsControls,
+                          &kUploadControls, &kPageControls}) {
+    all.insert(set->begin(), set->end());
+  }
+  all.insert("rtf");
+  return all;
+}
+
+std::set<std::string> ShownControls(const QWidget& window) {
+  std::set<std::string> shown;
+  for (const std::string& name : AllViewControls()) {
+    if (!Control(window, name.c_str())->isHidden()) shown.insert(name);
+  }
+  return shown;
+}
+
+QString ModelSetting(ShellRig& rig) { return QString::fromStdString(rig.settings.Get(kModelSetting)); }
+
+QStringList Items(const QComboBox& combo) {
+  QStringList items;
+  for (int i = 0; i < combo.count(); ++i) items << combo.itemText(i);
+  return items;
+}
+
+std::map<QString, int> ListEntries(const QWidget& window) {
+  auto* list = Control<QListWidget>(window, "List1");
+  std::map<QString, int> entries;
+  for (int i = 0; i < list->count(); ++i) {
+    entries[list->item(i)->text()] = list->item(i)->data(Qt::UserRole).toInt();
+  }
+  return entries;
+}
+
+void SelectEntry(const QWidget& window, const QString& text) {
+  auto* list = Control<QListWidget>(window, "List1");
+  QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+  QVERIFY(!found.isEmpty());
+  list->setCurrentItem(found.first());
+}
+
+}  // namespace
+
+class ViewsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QVERIFY(!catalogue_.BaseUrl().empty()); }
+
+  void LoadingShowsTheStartPageOnly() {
+    ShellRig rig(catalogue_.BaseUrl());
+    auto window = rig.OpenMainWindow();
+    QCOMPARE(window->CurrentView(), int(kStartPageView));
+    QCOMPARE(window->WindowReady(), 1);
+    QCOMPARE(ShownControls(*window), kPageControls);
+    QCOMPARE(window->windowTitle(), QStringLiteral("TonoVerbena"));
+    QCOMPARE(window->size(), window->minimumSize());
+    QCOMPARE(window->size(), window->maximumSize());
+  }
+
+  void EachViewShowsItsControlsAndHidesTheOthers_data() {
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("expected");
+    auto row = [](const char* area, int view, const std::set<std::string>& controls) {
+      QStringList names;
+      for (const auto& name : controls) names << QString::fromStdString(name);
+      QTest::newRow(area) << QString::fromLatin1(area) << view << names.join(',');
+    };
+    row("cmdbuscar", kSearchView, kSearchControls);
+    row("cmdrepertorio", kRepertoireView, kRepertoireControls);
+    row("cmdopciones", kOptionsView, kOptionsControls);
+    row("cmdinicio", kUploadView, kUploadControls);
+    row("cmd906", kPage906View, kPageControls);
+  }
+
+  // From every view to every other one: the entered view's controls only.
+  void EachViewShowsItsControlsAndHidesTheOthers() {
+    QFETCH(QString, area);
+    QFETCH(int, view);
+    QFETCH(QString, expected);
+    std::set<std::string> controls;
+    for (const QString& name : expected.split(',')) controls.insert(name.toStdString());
+    ShellRig rig(catalogue_.BaseUrl());
+    auto window = rig.OpenMainWindow();
+    for (const char* from : {"cmdbuscar", "cmdrepertorio", "cmdopciones", "cmdinicio", "cmd906"}) {
+      Click(*window, from);
+      Click(*window, area.toLatin1().constData());
+      QCOMPARE(window->CurrentView(), view);
+      QCOMPARE(ShownControls(*window), controls);
+    }
+  }
+
+  void HideCurrentViewHidesTheViewButKeepsItsNumber() {
+    ShellRig rig(catalogue_.BaseUrl());
+    auto window = rig.OpenMainWindow();
+    for (const char* area : {"cmdbuscar", "cmdrepertorio", "cmdopciones", "cmdinicio", "cmd906"}) {
+      Click(*window, area);
+      const int view = window->CurrentView();
+      window->HideCurrentView();
+      QCOMPARE(window->CurrentView(), view);
+      std::set<std::string> shown = ShownControls(*window);
+      shown.erase("navbanner");
+      QVERIFY2(shown.empty(), area);
+    }
+  }
+
+  // From the start page the same browser shows page 906: nothing is hidden,
+  // the banner stays hidden, and a second click loads nothing.
+  void Page906ReusesTheStartPageBrowser() {
+    ShellRig rig(catalogue_.BaseUrl());
+    auto window = rig.OpenMainWindow();
+    auto* browser = Control<QWebEngineView>(*window, "WebBrowser1");
+    QSignalSpy finished(browser, &QWebEngineView::loadFinished);
+    Click(*window, "cmd906");
+    QCOMPARE(window->CurrentView(), int(kPage906View));
+    QCOMPARE(ShownControls(*window), kPageControls);
+    QCOMPARE(browser->page()->requestedUrl().path(), QStringLiteral("/mini906.php"));
+    QVERIFY(finished.wait(5000));
+    QSignalSpy loads(browser, &QWebEngineView::loadStarted);
+    Click(*window, "cmd906");
+    QVERIFY(!loads.wait(500));
+  }
+
+  void StartPageCarriesTheVersion_data() {
+    QTest::addColumn<QByteArray>("verDat");
+    QTest::addColumn<QString>("query");
+    QTest::newRow("version") << QByteArray("Beta 0.8\r\n") << QStringLiteral("version=Beta%200.8");
+    QTest::newRow("first field") << QByteArray("Beta 0.8,extra\r\n")
+                                 << QStringLiteral("version=Beta%200.8");
+    QTest::newRow("no ver.dat") << QByteArray() << QStringLiteral("version=");
+  }
+
+  void StartPageCarriesTheVersion() {
+    QFETCH(QByteArray, verDat);
+    QFETCH(QString, query);
+    ShellRig rig(catalogue_.BaseUrl());
+    const QString verPath = QString::fromStdString(rig.ProgramFolder() + "/ver.dat");
+    QFile::remove(verPath);
+    if (!verDat.isEmpty()) {
+      QFile file(verPath);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(verDat);
+    }
+    { SplashWindow splash(*rig.context, [] {}); }
+    auto window = rig.OpenMainWindow();
+    const QUrl start = Control<QWebEngineView>(*window, "WebBrowser1")->page()->requestedUrl();
+    QCOMPARE(start.toString(QUrl::FullyEncoded),
+             QString::fromStdString(catalogue_.BaseUrl()) + "/mini.php?" + query);
+  }
+
+  // A file per melody, listed by the first line's title and the file's number;
+  // the list is read again only when the view is entered from another.
+  void RepertoireListsTheMelodyFolder() {
+    ShellRig rig(catalogue_.BaseUrl());
+    rig.AddMelody("Alfa.10", "Alfa:d=4,o=5,b=125:c\r\n");
+    rig.AddMelody("Beta.20", "Otro:d=4,o=5,b=125:c\r\n");
+    rig.AddMelody("Mi Tema.12", "Mi Tema:d=4,o=5,b=125:c\r\n");
+    rig.AddMelody("Prueba.txt", "Prueba:d=4,o=5,b=125:c\r\n");
+    auto window = rig.OpenMainWindow();
+    Click(*window, "cmdrepertorio");
+    const std::map<QString, int> expected = {
+        {QStringLiteral("Alfa"), 10}, {QStringLiteral("Otro (Beta)"), 20},
+        {QStringLiteral("MiTema (Mi Tema)"), 12}};
+    QCOMPARE(ListEntries(*window), expected);
+
+    rig.AddMelody("Gamma.30", "Gamma:d=4,o=5,b=125:c\r\n");
+    Click(*window, "cmdrepertorio");
+    QCOMPARE(ListEntries(*window), expected);
+    Click(*window, "cmdbuscar");
+    QVERIFY(ListEntries(*window).empty());
+    Click(*window, "cmdrepertorio");
+    QCOMPARE(ListEntries(*window).size(), std::size_t(4));
+    QCOMPARE(ListEntries(*window).at(QStringLiteral("Gamma")), 30);
+  }
+
+  void ConversionFillsTheFourControlsAndEnablesPrinting_data() {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("tempo");
+    QTest::newRow("rtttl") << QStringLiteral(" RTTTL (cable)")
+                           << QStringLiteral("Melodia tema para Nokia en formato RTTTL.")
+                           << QStringLiteral("tema:d=4,o=5,b=125:8c#6,8d") << QString();
+    QTest::newRow("composer") << QStringLiteral(" Compositor")
+                              << QStringLiteral("Melodia tema para Nokia en formato de compositor.")
+                              << QString() << QStringLiteral("125");
+  }
+
+  void ConversionFillsTheFourControlsAndEnablesPrinting() {
+    QFETCH(QString, model);
+    QFETCH(QString, caption);
+    QFETCH(QString, result);
+    QFETCH(QString, tempo);
+    ShellRig rig(catalogue_.BaseUrl());
+    rig.settings.Set(kModelSetting, model.toStdString());
+    rig.app->SetSelectedModel(model.toStdString());
+    rig.AddMelody("tema.12", "tema:d=4,o=5,b=125:8cnez6vrn6,8d\r\n");
+    auto window = rig.OpenMainWindow();
+    Click(*window, "cmdrepertorio");
+    auto* print = Control<QToolButton>(*window, "picimprimir");
+    QVERIFY(!print->isEnabled());
+
+    Click(*window, "picconvertir");  // nothing selected: nothing happens
+    QVERIFY(!print->isEnabled());
+    QCOMPARE(Control<QLabel>(*window, "lbltextresult")->text(), QString());
+
+    SelectEntry(*window, QStringLiteral("tema"));
+    Click(*window, "picconvertir");
+    QCOMPARE(Control<QLabel>(*window, "lbltextresult")->text(), caption);
+    const QString shown = Control<QPlainTextEdit>(*window, "textresultado")->toPlainText();
+    if (result.isEmpty()) {
+      QVERIFY(!shown.isEmpty());
+    } else {
+      QCOMPARE(shown, result);
+    }
+    QVERIFY(Control<QPlainTextEdit>(*window, "Textavisos")->toPlainText().startsWith("Est"));
+    QCOMPARE(Control<QLineEdit>(*window, "texttempo")->text(), tempo);
+    QVERIFY(print->isEnabled());
+    QVERIFY(rig.dialogs.shown.empty());
+  }
+
+  void ConversionWithoutAModelAsksForOne() {
+    ShellRig rig(catalogue_.BaseUrl());
+    rig.AddMelody("tema.12", "tema:d=4,o=5,b=125:8c\r\n");
+    auto window = rig.OpenMainWindow();
+    Click(*window, "cmdrepertorio");
+    SelectEntry(*window, QStringLiteral("tema"));
+    Click(*window, "picconvertir");
+    QCOMPARE(Control<QPlainTextEdit>(*window, "Textavisos")->toPlainText(),
+             QString::fromUtf8(kChooseModelInstruction));
+    QCOMPARE(Control<QPlainTextEdit>(*window, "textresultado")->toPlainText(), QString());
+  }
+
+  // Leaving the options view stores the model where the command line reads it,
+  // and the next window shows it again.
+  void OptionsStoreTheModelAndShowItAgain() {
+    ShellRig rig(catalogue_.BaseUrl());
+    {
+      auto window = rig.OpenMainWindow();
+      Click(*window, "cmdopciones");
+      auto* brands = Control<QComboBox>(*window, "cmbmarcas");
+      auto* models = Control<QComboBox>(*window, "cmbformatos");
+      QCOMPARE(brands->currentText(), QStringLiteral("Samsung"));
+      QCOMPARE(models->currentText(), QStringLiteral(" Pulsaciones tipo 1"));
+      brands->setCurrentIndex(0);
+      QCOMPARE(Items(*models),
+               QStringList({" RTTTL (cable)", " RTTTL (cable-Tempo125)", " Compositor",
+                            "3210,3310,3330,3390,8250", " Pulsaciones"}));
+      QCOMPARE(models->currentIndex(), 0);
+      models->setCurrentIndex(3);
+      QCOMPARE(ModelSetting(rig), QString());
+      Click(*window, "cmdbuscar");
+      QCOMPARE(ModelSetting(rig), QStringLiteral("3210,3310,3330,3390,8250"));
+    }
+    ProgramRun cli = RunProgram(TV_CLI, {"--home", rig.ProgramFolder(), "model"},
+                                {"XDG_CONFIG_HOME=" + rig.ConfigHome()});
+    QCOMPARE(QString::fromStdString(cli.out).trimmed(), QStringLiteral("3210,3310,3330,3390,8250"));
+
+    rig.app = std::make_unique<Application>(rig.ProgramFolder(), rig.dialogs, rig.settings);
+    ShellContext context{*rig.app, rig.context->catalogue, rig.player, ""};
+    MainWindow window(context);
+    Click(window, "cmdopciones");
+    QCOMPARE(Control<QComboBox>(window, "cmbmarcas")->currentText(), QStringLiteral("Nokia"));
+    QCOMPARE(Control<QComboBox>(window, "cmbformatos")->currentText(),
+             QStringLiteral("3210,3310,3330,3390,8250"));
+  }
+
+  // A text typed in is stored as typed and shown again under the default brand.
+  void OptionsKeepATypedModel() {
+    ShellRig rig(catalogue_.BaseUrl());
+    auto window = rig.OpenMainWindow();
+    Click(*window, "cmdopciones");
+    auto* models = Control<QComboBox>(*window, "cmbformatos");
+    models->setEditText(QStringLiteral(" Mi móvil"));
+    Click(*window, "cmdinicio");
+    QCOMPARE(ModelSetting(rig), QStringLiteral(" Mi móvil"));
+    Click(*window, "cmdopciones");
+    QCOMPARE(Control<QComboBox>(*window, "cmbmarcas")->currentText(), QStringLiteral("Samsung"));
+    QCOMPARE(models->currentText(), QStringLiteral(" Mi móvil"));
+  }
+
+  void OptionsOpenedTwiceListEightBrands() {
+    ShellRig rig(catalogue_.BaseUrl());
+    auto window = rig.OpenMainWindow();
+    Click(*window, "cmdopciones");
+    Click(*window, "cmdrepertorio");
+    Click(*window, "cmdopciones");
+    QCOMPARE(Items(*Control<QComboBox>(*window, "cmbmarcas")),
+             QStringList({"Nokia", "Kyocera", "Samsung", "EMS", "Motorola", "Ericsson",
+                          "Mitsubishi Trium", "Siemens"}));
+  }
+
+  void ClosingTheWindowStoresNothing() {
+    ShellRig rig(catalogue_.BaseUrl());
+    rig.settings.Set(kModelSetting, " IMelody");
+    rig.app->SetSelectedModel(" IMelody");
+    auto window = rig.OpenMainWindow();
+    Click(*window, "cmdopciones");
+    QCOMPARE(Control<QComboBox>(*window, "cmbmarcas")->currentText(), QStringLiteral("EMS"));
+    Control<QComboBox>(*window, "cmbmarcas")->setCurrentIndex(0);
+    QVERIFY(window->close());
+    window.reset();
+    QCOMPARE(ModelSetting(rig), QStringLiteral(" IMelody"));
+  }
+
+  // Digits only, three at most; Backspace always goes through.
+  void TempoFieldTakesThreeDigits() {
+    ShellRig rig(catalogue_.BaseUrl());
+    auto window = rig.OpenMainWindow();
+    Click(*window, "cmdinicio");
+    auto* tempo = Control<QComboBox>(*window, "txtcompoTempo");
+    QCOMPARE(tempo->count(), 16);
+    QCOMPARE(tempo->toolTip(), QStringLiteral("Tempo (beats per minute)"));
+    QLineEdit* field = tempo->lineEdit();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("1a2-"));
+    QCOMPARE(field->text(), QStringLiteral("12"));
+    QTest::keyClicks(field, QStringLiteral("34"));
+    QCOMPARE(field->text(), QStringLiteral("123"));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), QStringLiteral("12"));
+    tempo->setCurrentIndex(15);  // picking from the list is not filtered
+    QCOMPARE(tempo->currentText(), QStringLiteral("225"));
+  }
+
+  // Listening to a composer melody plays the RTTTL built from it; the box
+  // that names it is closed before the sound is released.
+  void ComposerListenPlaysTheBuiltRtttl() {
+    ShellRig rig(catalogue_.BaseUrl());
+    auto window = rig.OpenMainWindow();
+    Click(*window, "cmdinicio");
+    QTest::keyClicks(Control<QLineEdit>(*window, "txtcomponombremelodia"), QStringLiteral("Prueba"));
+    QTest::keyClicks(Control<QComboBox>(*window, "txtcompoTempo")->lineEdit(), QStringLiteral("125"));
+    Control<QPlainTextEdit>(*window, "txtmelodiacompo")->setPlainText(QStringLiteral("4f1, 8a1, 8.#a2"));
+    Click(*window, "cmdscuchacumpo");
+    QCOMPARE(QString::fromStdString(window->PendingRtttl()),
+             QStringLiteral("Prueba:d=4,o=5,b=125:f,8a,8a#.6"));
+    QCOMPARE(Control<QPlainTextEdit>(*window, "rtf")->toPlainText(), QStringLiteral("f,8a,8a#.6"));
+    QCOMPARE(rig.dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(rig.dialogs.shown[0].title, std::string("Reproduciendo"));
+    QCOMPARE(rig.dialogs.shown[0].text, std::string("Reproduciendo melodia: Prueba"));
+    QCOMPARE(rig.player.calls.back(), std::string("close mR2M"));
+    QVERIFY(std::find(rig.player.calls.begin(), rig.player.calls.end(), "play mR2M") !=
+            rig.player.calls.end());
+  }
+
+  void ComposerRefusesAMissingTempo() {
+    ShellRig rig(catalogue_.BaseUrl());
+    auto window = rig.OpenMainWindow();
+    Click(*window, "cmdinicio");
+    QTest::keyClicks(Control<QLineEdit>(*window, "txtcomponombremelodia"), QStringLiteral("Prueba"));
+    Click(*window, "cmdscuchacumpo");
+    QCOMPARE(rig.dialogs.Texts(), std::vector<std::string>{"Introduce un nombre de melodía y un tempo."});
+    QVERIFY(rig.player.calls.empty());
+  }
+
+  void RepertoireListenPlaysTheSelectedFile() {
+    ShellRig rig(catalogue_.BaseUrl());
+    rig.AddMelody("abc.7", "Titulo:d=4,o=5,b=125:8cnez6vrn6\r\n");
+    auto window = rig.OpenMainWindow();
+    Click(*window, "cmdrepertorio");
+    Click(*window, "picreproducir");  // nothing selected
+    QVERIFY(rig.player.calls.empty());
+    SelectEntry(*window, QStringLiteral("Titulo (abc)"));
+    Click(*window, "picreproducir");
+    QCOMPARE(rig.app->Record().Rtttl, std::string("Titulo:d=4,o=5,b=125:8c#6"));
+    QCOMPARE(rig.dialogs.Texts(), std::vector<std::string>{"Reproduciendo melodia: Titulo"});
+    const std::string open = "open " + rig.app->Record().TempPath + "rtlTmpFile.mid mR2M";
+    QVERIFY(std::find(rig.player.calls.begin(), rig.player.calls.end(), open) !=
+            rig.player.calls.end());
+  }
+
+  // A visible banner is reloaded on every tick of Timer1; a hidden one is not.
+  void BannerTimerReloadsOnlyAVisibleBanner() {
+    ShellRig rig(catalogue_.BaseUrl());
+    auto window = rig.OpenMainWindow();
+    auto* timer = Control<QTimer>(*window, "Timer1");
+    auto* banner = Control<QWebEngineView>(*window, "navbanner");
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 60000);
+    timer->setInterval(50);
+    QSignalSpy loads(banner, &QWebEngineView::loadStarted);
+    QVERIFY(!loads.wait(400));
+    Click(*window, "cmdbuscar");
+    QVERIFY(QSignalSpy(banner, &QWebEngineView::loadFinished).wait(5000));
+    loads.clear();
+    QVERIFY(loads.wait(2000));
+    QCOMPARE(banner->url().path(), QStringLiteral("/banners.php"));
+  }
+
+ private:
+  SeededCatalogue catalogue_;
+};
+
+}  // namespace tv::testing
+
+TV_SHELL_TEST_MAIN(tv::testing::ViewsTest)
+#include "views_test.moc"
