@@ -139,8 +139,7 @@ TEST_F(CatalogueIntegrationTest, AnUnknownMelodyStoresNothingAndKeepsTheOldFile)
 TEST_F(CatalogueIntegrationTest, CommandLineUploadsSearchesDownloadsAndListsTheRepertoire) {
   auto cli = [this](std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), {"--home", home_, "--server", server_->BaseUrl()});
-    return testing::RunProgram(TV_CLI, arguments,
-                               {"HOME=" + folder_, "XDG_CONFIG_HOME=" + folder_ + "/config"});
+    return testing::RunProgram(TV_CLI, arguments, testing::IsolatedHomeEnvironment(folder_));
   };
   testing::ProgramRun upload = cli({"upload", "--text", "Para Elisa:d=8,o=5,b=125:e6,d#6,e6"});
   EXPECT_EQ(upload.exitCode, 0) << upload.err;

@@ -112,8 +112,7 @@ TEST_F(MisbehavingCatalogueTest, NoResultEntriesAreNotDownloaded) {
 
 TEST_F(MisbehavingCatalogueTest, CommandLineExitsWithFailureWhenTheCatalogueIsDown) {
   std::string down = testing::ClosedPortUrl();
-  std::vector<std::string> environment = {"HOME=" + folder_,
-                                          "XDG_CONFIG_HOME=" + folder_ + "/config"};
+  std::vector<std::string> environment = testing::IsolatedHomeEnvironment(folder_);
   testing::ProgramRun search =
       testing::RunProgram(TV_CLI, {"--home", home_, "--server", down, "search", "tema"}, environment);
   EXPECT_EQ(search.exitCode, 1);

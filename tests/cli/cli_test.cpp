@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/run_program.h"
+#include "support/cli_home_test.h"
 
 namespace tv {
 namespace {
@@ -13,19 +13,7 @@ namespace {
 using testing::ProgramRun;
 
 // Each test runs the command line in its own home, program folder and settings.
-class CliTest : public ::testing::Test {
- protected:
-  void SetUp() override { home_ = testing::MakeTempFolder("tv-cli"); }
-  void TearDown() override { std::filesystem::remove_all(home_); }
-
-  ProgramRun Cli(const std::vector<std::string>& arguments) {
-    return testing::RunProgram(TV_CLI, arguments,
-                               {"HOME=" + home_, "XDG_CONFIG_HOME=" + home_ + "/config",
-                                "XDG_DATA_HOME=" + home_ + "/data", "TONOVERBENA_HOME="});
-  }
-
-  std::string home_;
-};
+class CliTest : public testing::CliHomeTest {};
 
 TEST_F(CliTest, ConvertsAtTempo125) {
   ProgramRun run = Cli({"convert", "--model", " RTTTL (cable-Tempo125)", "--text",

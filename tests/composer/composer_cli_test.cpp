@@ -5,26 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/run_program.h"
+#include "support/cli_home_test.h"
 
 namespace tv {
 namespace {
 
 using testing::ProgramRun;
 
-class ComposerCliTest : public ::testing::Test {
- protected:
-  void SetUp() override { home_ = testing::MakeTempFolder("tv-composer-cli"); }
-  void TearDown() override { std::filesystem::remove_all(home_); }
-
-  ProgramRun Cli(const std::vector<std::string>& arguments) {
-    return testing::RunProgram(TV_CLI, arguments,
-                               {"HOME=" + home_, "XDG_CONFIG_HOME=" + home_ + "/config",
-                                "XDG_DATA_HOME=" + home_ + "/data", "TONOVERBENA_HOME="});
-  }
-
-  std::string home_;
-};
+class ComposerCliTest : public testing::CliHomeTest {};
 
 TEST_F(ComposerCliTest, PrintsTheRtttlOfAComposerMelody) {
   ProgramRun run =

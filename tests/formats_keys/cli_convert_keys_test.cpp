@@ -7,16 +7,13 @@
 
 #include "core/parse_check.h"
 #include "keypress_rows.h"
-#include "support/run_program.h"
+#include "support/cli_home_test.h"
 
 namespace tv::testing {
 namespace {
 
-class CliConvertKeys : public ::testing::Test {
+class CliConvertKeys : public CliHomeTest {
  protected:
-  void SetUp() override { home_ = MakeTempFolder("tv-keys"); }
-  void TearDown() override { std::filesystem::remove_all(home_); }
-
   ProgramRun Convert(const std::string& model, const std::string& melody,
                      std::vector<std::string> extra = {}, bool json = false) {
     std::vector<std::string> arguments = {"--home", home_ + "/prog"};
@@ -26,12 +23,8 @@ class CliConvertKeys : public ::testing::Test {
     arguments.push_back("--text");
     arguments.push_back(melody);
     arguments.insert(arguments.end(), extra.begin(), extra.end());
-    return RunProgram(TV_CLI, arguments,
-                      {"HOME=" + home_, "XDG_CONFIG_HOME=" + home_ + "/config",
-                       "XDG_DATA_HOME=" + home_ + "/data", "TONOVERBENA_HOME="});
+    return Cli(arguments);
   }
-
-  std::string home_;
 };
 
 TEST_F(CliConvertKeys, PrintsTheConvertedMelody) {

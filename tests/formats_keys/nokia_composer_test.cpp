@@ -1,6 +1,6 @@
 #include "formats/nokia_composer.h"
 
-#include "converter_case.h"
+#include "support/converter_case.h"
 #include "core/parse_check.h"
 #include "formats/note_helpers.h"
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/run_program.h"
+#include "support/cli_home_test.h"
 
 namespace tv::testing {
 namespace {
@@ -45,19 +45,7 @@ const std::vector<CliCase>& Cases() {
   return cases;
 }
 
-class CliTextsTest : public ::testing::Test {
- protected:
-  void SetUp() override { home_ = MakeTempFolder("tv-cli-texts"); }
-  void TearDown() override { std::filesystem::remove_all(home_); }
-
-  ProgramRun Cli(const std::vector<std::string>& arguments) {
-    return RunProgram(TV_CLI, arguments,
-                      {"HOME=" + home_, "XDG_CONFIG_HOME=" + home_ + "/config",
-                       "XDG_DATA_HOME=" + home_ + "/data", "TONOVERBENA_HOME="});
-  }
-
-  std::string home_;
-};
+class CliTextsTest : public testing::CliHomeTest {};
 
 TEST_F(CliTextsTest, JsonAnswerWithTheWindowGiven) {
   for (const CliCase& c : Cases()) {

@@ -4,7 +4,7 @@
 
 #include "core/parse_check.h"
 #include "formats/note_helpers.h"
-#include "text_case.h"
+#include "support/converter_case.h"
 
 namespace tv::testing {
 namespace {
@@ -22,7 +22,7 @@ const std::string kBadOctave = " está fuera del rango de octavas permitido";
 
 TEST(EMelody, WritesLengthByCaseAndTheUpperOctaveWithPlus) {
   const std::string h = "x:d=4,o=5,b=100:";
-  const std::vector<TextCase> cases = {
+  const std::vector<ConverterCase> cases = {
       {"worked example", h + "4c5,8d#6,4p,8p,2g.6,16a4", 5, EMelody("C+#dppp+Ga"), ""},
       {"dots are not written", h + "4c.,4c,8d.,8d", 5, EMelody("CCdd"), ""},
       {"every long and short duration", h + "1c,2c,4c,8c,16c,32c,1p,16p", 5,
@@ -33,11 +33,11 @@ TEST(EMelody, WritesLengthByCaseAndTheUpperOctaveWithPlus) {
        EMelody("cDE"), Error(1, kBadDuration) + Error(3, kBadDuration)},
       {"octaves outside 1 to 8, pauses included", "x:d=4,o=9,b=100:c,p", 5, EMelody("+Cpp"),
        Error(1, kBadOctave) + Error(2, kBadOctave)},
-      {"parse failure", h + "c,,d", 5, "", kEarlier, {ParseResultMessage(3)}},
-      {"octave that is not a number", "x:d=4,o=x,b=100:c", 5, "", kEarlier,
+      {"parse failure", h + "c,,d", 5, "", kEarlierLine, {ParseResultMessage(3)}},
+      {"octave that is not a number", "x:d=4,o=x,b=100:c", 5, "", kEarlierLine,
        {kUnusableHeaderMessage}},
   };
-  for (const TextCase& c : cases) ExpectConversion(ConvertEMelody, c);
+  for (const ConverterCase& c : cases) ExpectConversion(ConvertEMelody, c);
 }
 
 }  // namespace

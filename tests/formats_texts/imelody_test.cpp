@@ -4,7 +4,7 @@
 
 #include "core/parse_check.h"
 #include "formats/note_helpers.h"
-#include "text_case.h"
+#include "support/converter_case.h"
 
 namespace tv::testing {
 namespace {
@@ -24,7 +24,7 @@ const std::string kBadOctave = " está fuera del rango de octavas permitido.";
 
 TEST(IMelody, WritesHeaderNotesAndRests) {
   const std::string h = "x:d=4,o=5,b=100:";
-  const std::vector<TextCase> cases = {
+  const std::vector<ConverterCase> cases = {
       {"worked example", "demo:d=4,o=5,b=100:8c5,8d#6,4p,2g.7", 5,
        IMelody("demo", "100", "c3*5#d3r4r3*6g1."), ""},
       {"notes in the base octave get no prefix", h + "c,d,e", 5, IMelody("x", "100", "c2d2e2"), ""},
@@ -47,18 +47,18 @@ TEST(IMelody, WritesHeaderNotesAndRests) {
       {"octaves outside 1 to 8, pauses included", "x:d=4,o=9,b=100:c,p", 5,
        IMelody("x", "100", "*7c2r4r3"), Error(1, kBadOctave) + Error(2, kBadOctave)},
       {"octave 0", "x:d=4,o=0,b=100:c", 5, IMelody("x", "100", "c2"), Error(1, kBadOctave)},
-      {"parse failure", h + "c,,d", 5, "", kEarlier, {ParseResultMessage(3)}},
-      {"octave that is not a number", "x:d=4,o=x,b=100:c", 5, "", kEarlier,
+      {"parse failure", h + "c,,d", 5, "", kEarlierLine, {ParseResultMessage(3)}},
+      {"octave that is not a number", "x:d=4,o=x,b=100:c", 5, "", kEarlierLine,
        {kUnusableHeaderMessage}},
   };
-  for (const TextCase& c : cases) ExpectConversion(ConvertIMelody, c);
+  for (const ConverterCase& c : cases) ExpectConversion(ConvertIMelody, c);
 }
 
 TEST(IMelody, FoldsTheMelodyLineBeforeItPasses74Characters) {
   // Six-character items *6#c3. and the 68 + 6 = 74 boundary: no fold there, a
   // fold before the next item.
   const std::string a = "8c#.7";
-  std::string melody = "x:d=4,o=5,b=100:" + Notes("", a, 9) + ",8c#6,8c5," + a + ",8c5";
+  std::string melody = "x:d=4,o=5,b=100:" + RepeatedNotes("", a, 9) + ",8c#6,8c5," + a + ",8c5";
   const std::string first = "MELODY:" + Repeated("*6#c3.", 9) + "*5#c3c3*6#c3.";
   ASSERT_EQ(first.size(), 74u);
   ExpectConversion(ConvertIMelody,
@@ -68,7 +68,7 @@ TEST(IMelody, FoldsTheMelodyLineBeforeItPasses74Characters) {
                     ""});
 
   // 69 characters already: the next item, however short, starts a new line.
-  melody = "x:d=4,o=5,b=100:" + Notes("", a, 9) + ",8c#6,8c#5,8c5";
+  melody = "x:d=4,o=5,b=100:" + RepeatedNotes("", a, 9) + ",8c#6,8c#5,8c5";
   const std::string full = "MELODY:" + Repeated("*6#c3.", 9) + "*5#c3#c3";
   ASSERT_EQ(full.size(), 69u);
   ExpectConversion(ConvertIMelody,
@@ -78,7 +78,7 @@ TEST(IMelody, FoldsTheMelodyLineBeforeItPasses74Characters) {
                     ""});
 
   ExpectConversion(ConvertIMelody,
-                   {"long melody", Notes("x:d=8,o=5,b=100:", a, 40), 5,
+                   {"long melody", RepeatedNotes("x:d=8,o=5,b=100:", a, 40), 5,
                     "BEGIN:IMELODY\r\nVERSION:1.2\r\nFORMAT:CLASS1.0\r\nNAME:x\r\nBEAT:100\r\n"
                     "MELODY:" + Repeated("*6#c3.", 11) + "\r\n" + Repeated("*6#c3.", 12) + "\r\n" +
                         Repeated("*6#c3.", 12) + "\r\n" + Repeated("*6#c3.", 5) + "\r\nEND:IMELODY",
@@ -93,7 +93,7 @@ std::string MotorolaLines(const std::string& beat) { return kMotorolaLines + bea
 
 TEST(MotorolaIMelody, WritesEveryNoteAtTempo125) {
   const std::string h = "x:d=4,o=5,b=125:";
-  const std::vector<TextCase> cases = {
+  const std::vector<ConverterCase> cases = {
       {"worked example melody", "demo:d=4,o=5,b=100:8c5,8d#6,4p,2g.7", 5, "*3c3*4#d3r4r3.*5g0",
        MotorolaLines("100")},
       {"notes in the base octave get *3", h + "c,d,e", 5, "*3c2*3d2*3e2", MotorolaLines("125")},
@@ -105,10 +105,10 @@ TEST(MotorolaIMelody, WritesEveryNoteAtTempo125) {
       {"short pauses are r4, dotted ones get the dot", h + "32p,16p,4p.,2p,1p", 5,
        "r4r4r4r3.r3r3r2", MotorolaLines("125")},
       {"odd durations become 32nd notes", h + "64c", 5, "*3c5", MotorolaLines("125")},
-      {"parse failure", h + "c,,d", 5, "", kEarlier, {ParseResultMessage(3)}},
-      {"beat of 0", "x:d=4,o=5,b=0:c", 5, "", kEarlier, {kUnusableHeaderMessage}},
+      {"parse failure", h + "c,,d", 5, "", kEarlierLine, {ParseResultMessage(3)}},
+      {"beat of 0", "x:d=4,o=5,b=0:c", 5, "", kEarlierLine, {kUnusableHeaderMessage}},
   };
-  for (const TextCase& c : cases) ExpectConversion(ConvertMotorolaIMelody, c);
+  for (const ConverterCase& c : cases) ExpectConversion(ConvertMotorolaIMelody, c);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "core/parse_check.h"
 #include "core/bit_helpers.h"
 #include "formats/note_helpers.h"
-#include "text_case.h"
+#include "support/converter_case.h"
 
 namespace tv::testing {
 namespace {
@@ -28,8 +28,8 @@ TEST(ShiftRight, HalvesWithWholeNumberDivision) {
 
 TEST(MotorolaSms, WritesNoteCodesAndCheckCharacters) {
   const std::string h = "Demo:d=4,o=5,b=100:";
-  const std::string c6x35 = Notes(h, "4c6", 35);
-  const std::vector<TextCase> cases = {
+  const std::string c6x35 = RepeatedNotes(h, "4c6", 35);
+  const std::vector<ConverterCase> cases = {
       {"worked example", h + "8c5,8d#6,4p,2g7", 5, "L35&2 C-3D#3R4G+5&&36", kSend},
       {"0 stands for 5", h + "8c5,8d#6,4p,2g7", 0, "L35&2 C-3D#3R4G+5&&36", kSend},
       {"check characters past 9", h + "4c5", 5, "L35&2 C-4&&5:", kSend},
@@ -43,11 +43,11 @@ TEST(MotorolaSms, WritesNoteCodesAndCheckCharacters) {
        kTooLong + kSend},
       {"a duration that is not a number gets no digit", "x:d=x,o=5,b=100:c6,p", 5,
        "L35&2 CR&&11", kSend},
-      {"parse failure", h + "c,,d", 5, "", kEarlier, {ParseResultMessage(3)}},
-      {"octave that is not a number", "x:d=4,o=x,b=100:c", 5, "", kEarlier,
+      {"parse failure", h + "c,,d", 5, "", kEarlierLine, {ParseResultMessage(3)}},
+      {"octave that is not a number", "x:d=4,o=x,b=100:c", 5, "", kEarlierLine,
        {kUnusableHeaderMessage}},
   };
-  for (const TextCase& c : cases) ExpectConversion(ConvertMotorolaSms, c);
+  for (const ConverterCase& c : cases) ExpectConversion(ConvertMotorolaSms, c);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/note_helpers.h"
-#include "text_case.h"
+#include "support/converter_case.h"
 
 namespace tv::testing {
 namespace {
@@ -29,12 +29,12 @@ void ExpectMdy(const MdyCase& c) {
   MelodyRecord record;
   InitMelodyRecord(record);
   record.Rtttl = c.rtttl;
-  std::string messages = kEarlier;
+  std::string messages = kEarlierLine;
   std::string result = "anterior";
   RecordingDialogs dialogs;
   EXPECT_EQ(ConvertTriumMdy(record, messages, 0, dialogs, result), "");
   EXPECT_EQ(result, c.result);
-  EXPECT_EQ(messages, kEarlier);
+  EXPECT_EQ(messages, kEarlierLine);
   EXPECT_EQ(dialogs.Texts(), c.dialogs);
   EXPECT_EQ(record.Rtttl, c.rtttl);
 }

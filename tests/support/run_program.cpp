@@ -30,6 +30,11 @@ std::string MakeTempFolder(const std::string& prefix) {
   return made != nullptr ? std::string(made) : std::string();
 }
 
+std::vector<std::string> IsolatedHomeEnvironment(const std::string& home) {
+  return {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config", "XDG_DATA_HOME=" + home + "/data",
+          "TONOVERBENA_HOME="};
+}
+
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::vector<std::string>& environment) {
   std::string folder = MakeTempFolder("tv-run");

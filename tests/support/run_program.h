@@ -16,6 +16,10 @@ struct ProgramRun {
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::vector<std::string>& environment = {});
 
+// The environment that points a program's home, settings and data into home,
+// away from the user's own.
+std::vector<std::string> IsolatedHomeEnvironment(const std::string& home);
+
 // A fresh, empty folder under the system's temporary folder.
 std::string MakeTempFolder(const std::string& prefix);
 
