@@ -56,7 +56,7 @@ MidiBytes NoteEventsOrNone(const MelodyRecord& record) {
 }  // namespace
 
 std::optional<MidiBytes> MidiFileBytes(const MelodyRecord& record) {
-  MidiBytes file{"MThd\0\0\0\x06\0\0\0\x01", 12};
+  MidiBytes file("MThd\0\0\0\x06\0\0\0\x01", 12);
   MidiBytes track;
   try {
     AppendBigEndian(file, Division(record.DefaultBeat), 2);
