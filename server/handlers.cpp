@@ -1,5 +1,6 @@
 #include "handlers.hpp"
 
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <utility>

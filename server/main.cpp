@@ -3,12 +3,15 @@
 #include <CLI/CLI.hpp>
 #include <httplib.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <pthread.h>
 #include <thread>
+#include <unistd.h>
 
 #include "handlers.hpp"
 #include "request_log.hpp"
@@ -82,6 +85,8 @@ int Serve(const Options& options) {
   }
 
   httplib::Server server;
+  server.set_keep_alive_max_count(100);  // the library's 5 makes busy clients reconnect all the time
+  server.set_tcp_nodelay(true);          // small replies must not wait for the peer's delayed ACK
   tv::server::InstallCatalogueRoutes(server, stores, TV_NEWEST_VERSION);
   server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
     std::cerr << tv::server::RequestLogLine(request, response) + "\n" << std::flush;
@@ -96,12 +101,18 @@ int Serve(const Options& options) {
   std::cout << "Escuchando en http://" << options.host << ":" << port << std::endl;
 
   const sigset_t signals = StopSignals();
-  std::thread stopper([&server, signals] {
+  std::atomic<bool> finished = false;
+  std::thread stopper([&server, &finished, signals] {
     int received = 0;
     sigwait(&signals, &received);
-    server.stop();
+    // stop() does nothing before the accept loop runs, so ask until it has ended.
+    while (!finished) {
+      server.stop();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   });
   const bool clean = server.listen_after_bind();
+  finished = true;
   kill(getpid(), SIGTERM);  // wakes the stopper if the server ended on its own
   stopper.join();
   return clean ? 0 : 1;

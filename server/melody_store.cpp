@@ -72,6 +72,11 @@ constexpr const char* kSchema =
     " text TEXT NOT NULL,"
     " search_key TEXT NOT NULL)";
 
+// A search scans this narrow index instead of the table, in the order of its
+// reply, and stops at the limit.
+constexpr const char* kSearchIndex =
+    "CREATE INDEX IF NOT EXISTS melodies_by_search_key ON melodies (search_key, file_name, title)";
+
 constexpr std::string_view kInsert =
     "INSERT INTO melodies (file_name, name, title, text, search_key) VALUES (?1, ?2, ?3, ?4, ?5)";
 
@@ -100,7 +105,9 @@ MelodyStore::MelodyStore(const std::filesystem::path& database) : random_(std::r
   sqlite3_busy_timeout(db_, 5000);
   Execute("PRAGMA journal_mode=WAL");
   Execute("PRAGMA synchronous=NORMAL");
+  Execute("PRAGMA mmap_size=268435456");  // readers share the OS page cache instead of copying pages
   Execute(kSchema);
+  Execute(kSearchIndex);
 }
 
 MelodyStore::~MelodyStore() { sqlite3_close(db_); }

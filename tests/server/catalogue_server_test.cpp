@@ -12,7 +12,9 @@ namespace {
 namespace fs = std::filesystem;
 using tv::testing::RunningCatalogue;
 
-std::size_t Lines(const std::string& reply) { return static_cast<std::size_t>(std::count(reply.begin(), reply.end(), '\n')); }
+std::size_t Lines(const std::string& reply) {
+  return static_cast<std::size_t>(std::count(reply.begin(), reply.end(), '\n'));
+}
 
 std::size_t Records(const std::string& reply) {
   std::size_t count = 0;
