@@ -54,13 +54,16 @@ void Click(const QWidget& window, const char* name) {
   QTest::mouseClick(Control(window, name), Qt::LeftButton);
 }
 
-void AnswerNextFileDialog(const QString& path) {
+void AnswerNextFileDialog(const QString& path, FileDialogSeen* seen) {
   auto* poll = new QTimer(qApp);
-  QObject::connect(poll, &QTimer::timeout, [poll, path] {
+  QObject::connect(poll, &QTimer::timeout, [poll, path, seen] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr) return;
     poll->stop();
     poll->deleteLater();
+    if (seen != nullptr) {
+      *seen = {dialog->windowTitle(), dialog->selectedFiles().value(0), dialog->nameFilters()};
+    }
     if (path.isEmpty()) {
       dialog->reject();
     } else {

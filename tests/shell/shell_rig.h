@@ -85,9 +85,16 @@ Widget* Control(const QWidget& window, const char* name) {
 // A left click in the middle of a control, as the user makes it.
 void Click(const QWidget& window, const char* name);
 
+// What a file dialog showed when it opened.
+struct FileDialogSeen {
+  QString title;
+  QString selected;  // the folder and the file name it proposed
+  QStringList filters;
+};
+
 // Answers the next file dialog the program opens with a path, or cancels it
 // when the path is empty.
-void AnswerNextFileDialog(const QString& path);
+void AnswerNextFileDialog(const QString& path, FileDialogSeen* seen = nullptr);
 
 // Before the QApplication: Qt WebEngine's needs, and a screen of its own
 // when the test runs without a display.

@@ -5,6 +5,7 @@
 #include <set>
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -79,6 +80,17 @@ void SelectEntry(const QWidget& window, const QString& text) {
 }
 
 }  // namespace
+
+// Stands in for the user's web browser.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public slots:
+  void Open(const QUrl& url) { urls << url; }
+
+ public:
+  QList<QUrl> urls;
+};
 
 class ViewsTest : public QObject {
   Q_OBJECT
@@ -426,6 +438,25 @@ class ViewsTest : public QObject {
     loads.clear();
     QVERIFY(loads.wait(2000));
     QCOMPARE(banner->url().path(), QStringLiteral("/banners.php"));
+  }
+
+  // A banner link that asks for a new window opens in the user's browser,
+  // and the banner is loaded again.
+  void BannerLinkOpensInTheUsersBrowser() {
+    ShellRig rig(catalogue_.BaseUrl());
+    auto window = rig.OpenMainWindow();
+    UrlCatcher browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "Open");
+    Click(*window, "cmdbuscar");
+    auto* banner = Control<QWebEngineView>(*window, "navbanner");
+    QVERIFY(QSignalSpy(banner, &QWebEngineView::loadFinished).wait(5000));
+    QSignalSpy loads(banner, &QWebEngineView::loadStarted);
+    banner->page()->runJavaScript(
+        QStringLiteral("window.open('http://ejemplo.invalid/anuncio', '_blank');"));
+    QTRY_COMPARE(browser.urls.size(), 1);
+    QCOMPARE(browser.urls.first(), QUrl(QStringLiteral("http://ejemplo.invalid/anuncio")));
+    QVERIFY(loads.count() > 0 || loads.wait(5000));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
   }
 
  private:

@@ -1,0 +1,189 @@
+// The splash, and the Qt adapters the engine is handed: message boxes, the
+// save dialog behind clsOpenSave, and the busy cursor of catalogue requests.
+#include <filesystem>
+#include <fstream>
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "formats/phone_models.h"
+#include "shell/program_version.h"
+#include "shell/qt_dialogs.h"
+#include "shell/splash_window.h"
+#include "shell_rig.h"
+
+namespace tv::testing {
+namespace {
+
+struct SeenDialog {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Closes the next message box with OK and keeps what it showed.
+void AnswerNextMessageBox(SeenDialog& seen) {
+  QTimer::singleShot(50, [&seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    seen = {box->windowTitle(), box->text(), box->icon()};
+    box->button(QMessageBox::Ok)->click();
+  });
+}
+
+void WriteVersionFile(const ShellRig& rig, const char* content) {
+  std::ofstream(rig.ProgramFolder() + "/ver.dat", std::ios::binary) << content;
+}
+
+class InspectingHttp : public HttpClient {
+ public:
+  HttpReply Get(const std::string& /*url*/) override {
+    const QCursor* cursor = QApplication::overrideCursor();
+    shape = cursor != nullptr ? cursor->shape() : Qt::ArrowCursor;
+    return {"", false};
+  }
+  Qt::CursorShape shape = Qt::ArrowCursor;
+};
+
+}  // namespace
+
+class AdaptersTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void VersionIsTheFirstFieldOfVerDat_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("plain") << "Beta 0.8" << "Beta 0.8";
+    QTest::newRow("more fields") << "Beta 0.8,extra" << "Beta 0.8";
+    QTest::newRow("blanks") << "  Beta 0.8 \t, x" << "Beta 0.8";
+    QTest::newRow("quoted") << "\"Beta, 0.8\",x" << "Beta, 0.8";
+    QTest::newRow("empty") << "" << "";
+  }
+
+  void VersionIsTheFirstFieldOfVerDat() {
+    QFETCH(QString, line);
+    QFETCH(QString, version);
+    QCOMPARE(QString::fromStdString(FirstVersionField(line.toStdString())), version);
+  }
+
+  // The splash shows the version, stays on top, advises a first-time user,
+  // and opens the main window once, on its one tick.
+  void SplashOpensTheMainWindowOnce() {
+    qputenv("TONOVERBENA_SPLASH_MS", "100");
+    ShellRig rig;
+    WriteVersionFile(rig, "Beta 0.8,extra\r\n");
+    int opened = 0;
+    SplashWindow splash(*rig.context, [&opened] { ++opened; });
+    splash.show();
+    QCOMPARE(Control<QLabel>(splash, "Label1")->text(), QStringLiteral("Beta 0.8"));
+    QCOMPARE(rig.context->programVersion, std::string("Beta 0.8"));
+    QVERIFY(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!Control(splash, "Frame1")->isHidden());
+    QCOMPARE(Control<QTimer>(splash, "Timer1")->interval(), 100);
+    QTRY_COMPARE(opened, 1);
+    QVERIFY(splash.isHidden());
+    QTest::qWait(300);
+    QCOMPARE(opened, 1);
+  }
+
+  void SplashWithAStoredModelHasNoFirstRunAdvice() {
+    ShellRig rig;
+    std::filesystem::remove(rig.ProgramFolder() + "/ver.dat");
+    rig.settings.Set(kModelSetting, " Compositor");
+    SplashWindow splash(*rig.context, [] {});
+    QVERIFY(Control(splash, "Frame1")->isHidden());
+    QCOMPARE(Control<QLabel>(splash, "Label1")->text(), QString());
+    QCOMPARE(rig.app->SelectedModel(), std::string(" Compositor"));
+  }
+
+  void MessageBoxesUseTheTitleTextAndIcon() {
+    QtDialogs dialogs;
+    SeenDialog seen;
+    AnswerNextMessageBox(seen);
+    dialogs.Show("Primera línea\r\nSegunda", "Reproduciendo", DialogIcon::Information);
+    QCOMPARE(seen.title, QStringLiteral("Reproduciendo"));
+    QCOMPARE(seen.text, QStringLiteral("Primera línea\nSegunda"));
+    QCOMPARE(seen.icon, QMessageBox::Information);
+    AnswerNextMessageBox(seen);
+    dialogs.Show("No", kProgramTitle, DialogIcon::Exclamation);
+    QCOMPARE(seen.title, QStringLiteral("TonoVerbena"));
+    QCOMPARE(seen.icon, QMessageBox::Warning);
+  }
+
+  void FilterPairsBecomeQtNameFilters_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QStringList>("filters");
+    QTest::newRow("kws") << QByteArray(" (*.kws)\0*.kws\0\0", 16)
+                         << QStringList{"Ficheros *.kws (*.kws)"};
+    QTest::newRow("all files") << QByteArray("All Files (*.*)\0*.*\0\0", 21)
+                               << QStringList{"All Files (*.*)"};
+    QTest::newRow("two pairs") << QByteArray("Texto\0*.txt;*.text\0MIDI\0*.mid\0\0", 30)
+                               << QStringList{"Texto (*.txt *.text)", "MIDI (*.mid)"};
+  }
+
+  void FilterPairsBecomeQtNameFilters() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QStringList, filters);
+    QCOMPARE(QtNameFilters(stored.toStdString()), filters);
+  }
+
+  // "MIDI (cable)": the save dialog opens in the program folder with the
+  // entry's name, and the file lands where the user chose.
+  void MidiConversionSavesWhereTheUserChooses() {
+    ShellRig rig;
+    rig.app->SetSelectedModel("MIDI (cable)");
+    rig.AddMelody("tema.12", "tema:d=4,o=5,b=125:8c6,8d\r\n");
+    auto window = rig.OpenMainWindow();
+    Click(*window, "cmdrepertorio");
+    Control<QListWidget>(*window, "List1")->setCurrentRow(0);
+
+    const QString chosen = rig.home.filePath(QStringLiteral("tema.mid"));
+    FileDialogSeen seen;
+    AnswerNextFileDialog(chosen, &seen);
+    Click(*window, "picconvertir");
+    QCOMPARE(seen.title, QStringLiteral("Grabar MIDI"));
+    QCOMPARE(seen.selected, QString::fromStdString(rig.ProgramFolder() + "/tema"));
+    QCOMPARE(seen.filters, QStringList{"Ficheros *.mid (*.mid)"});
+    QVERIFY(QFile::exists(chosen));
+    QCOMPARE(rig.dialogs.Texts(), std::vector<std::string>{"MIDI Grabado a:\r\n" + chosen.toStdString()});
+    QCOMPARE(Control<QLabel>(*window, "lbltextresult")->text(),
+             QStringLiteral("Melodía tema para Siemens en formato midi (No puede ser mostrada)"));
+  }
+
+  void CancelledSaveLeavesTheViewAlone() {
+    ShellRig rig;
+    rig.app->SetSelectedModel(" KWS");
+    rig.AddMelody("tema.12", "tema:d=4,o=5,b=125:8c6,8d\r\n");
+    auto window = rig.OpenMainWindow();
+    Click(*window, "cmdrepertorio");
+    Control<QListWidget>(*window, "List1")->setCurrentRow(0);
+    const QString before = Control<QPlainTextEdit>(*window, "textresultado")->toPlainText();
+    FileDialogSeen seen;
+    AnswerNextFileDialog(QString(), &seen);
+    Click(*window, "picconvertir");
+    QCOMPARE(seen.title, QStringLiteral("Grabar Melodía kws"));
+    QCOMPARE(rig.dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(rig.dialogs.shown[0].title, std::string("TonoVerbena-Kyocera"));
+    QCOMPARE(Control<QPlainTextEdit>(*window, "textresultado")->toPlainText(), before);
+    QVERIFY(QDir(rig.home.path()).entryList({"*.kws"}).isEmpty());
+  }
+
+  void CatalogueRequestsShowTheBusyCursor() {
+    InspectingHttp inner;
+    BusyCursorHttpClient http(inner);
+    http.Get("http://127.0.0.1:9/azar.php");
+    QCOMPARE(inner.shape, Qt::WaitCursor);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+  }
+};
+
+}  // namespace tv::testing
+
+TV_SHELL_TEST_MAIN(tv::testing::AdaptersTest)
+#include "adapters_test.moc"
