@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "composer/composer_entry.h"
+#include "core/melody_file.h"
 #include "core/text_encoding.h"
 
 namespace tv {
@@ -32,9 +33,7 @@ void RunComposer(CliContext& context, const ComposerOptions& options) {
   if (options.file) {
     std::optional<std::string> contents = ReadWholeText(*options.file);
     if (!contents) {
-      context.ConsoleBoxes().Show("No se ha podido leer el fichero de la melodía:\r\n" +
-                                      *options.file,
-                                  kProgramTitle, DialogIcon::Exclamation);
+      ReportUnreadableMelodyFile(*options.file, context.ConsoleBoxes());
       context.Answer({{"rtttl", nullptr}, {"caption", ""}}, "");
       context.exitCode = kExitFailed;
       return;

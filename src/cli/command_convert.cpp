@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "cli/commands.h"
-#include "cli/melody_source.h"
+#include "core/melody_file.h"
 #include "core/melody_file.h"
 
 namespace tv {

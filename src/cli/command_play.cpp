@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "cli/commands.h"
-#include "cli/melody_source.h"
+#include "core/melody_file.h"
 #include "formats/dispatcher.h"
 #include "midi/playback.h"
 #include "platform/fluid_synth_player.h"

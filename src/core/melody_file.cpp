@@ -40,6 +40,20 @@ std::optional<std::string> ReadFirstLine(const std::string& path) {
   return ToUtf8(line);
 }
 
+void ReportUnreadableMelodyFile(const std::string& path, Dialogs& dialogs) {
+  dialogs.Show("No se ha podido leer el fichero de la melodía:\r\n" + path, kProgramTitle,
+               DialogIcon::Exclamation);
+}
+
+std::optional<std::string> ReadMelodyFile(const std::string& path, Dialogs& dialogs) {
+  std::optional<std::string> line = ReadFirstLine(path);
+  if (!line) {
+    ReportUnreadableMelodyFile(path, dialogs);
+    return std::nullopt;
+  }
+  return UnescapeSharps(*line);
+}
+
 namespace {
 
 std::vector<std::string> SplitCharacters(const std::string& utf8) {

@@ -64,9 +64,8 @@ ConversionOutcome RunTextRow(const DispatchRow& row, MelodyRecord& record,
                          [&] { return BaseOctaveFor(row, record, request, services.dialogs); });
     case RowKind::MidiFile:
       return SaveMidiFile(record, request, services, view);
-    default:
-      return ConversionOutcome::NoModel;
   }
+  return ConversionOutcome::NoModel;
 }
 
 }  // namespace
@@ -79,13 +78,9 @@ std::string MelodyFilePath(const std::string& programFolder, const std::string& 
 ConversionOutcome ConvertSelectedMelody(MelodyRecord& record, const ConversionRequest& request,
                                         ConversionServices& services, ConversionView& view) {
   std::string path = MelodyFilePath(request.programFolder, request.entryText, request.number);
-  std::optional<std::string> line = ReadFirstLine(path);
-  if (!line) {
-    services.dialogs.Show("No se ha podido leer el fichero de la melodía:\r\n" + path, kProgramTitle,
-                          DialogIcon::Exclamation);
-    return ConversionOutcome::Unreadable;
-  }
-  return ConvertMelodyText(record, UnescapeSharps(*line), request, services, view);
+  std::optional<std::string> melody = ReadMelodyFile(path, services.dialogs);
+  if (!melody) return ConversionOutcome::Unreadable;
+  return ConvertMelodyText(record, *melody, request, services, view);
 }
 
 ConversionOutcome ConvertMelodyText(MelodyRecord& record, const std::string& melodyText,
