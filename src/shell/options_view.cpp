@@ -33,6 +33,7 @@ OptionsView::OptionsView(QWidget* form, ShellContext& context)
 
 void OptionsView::Open() {
   SetShown({cmbmarcas, cmbformatos, Label3, Label4}, true);
+  cmbmarcas->setFocus();
   {
     const QSignalBlocker quiet(cmbmarcas);
     cmbmarcas->clear();

@@ -56,6 +56,7 @@ void RepertoireView::Show() {
             picreproducir, picconvertir, picimprimir},
            true);
   picimprimir->setEnabled(false);
+  List1.setFocus();
 }
 
 void RepertoireView::Hide() {

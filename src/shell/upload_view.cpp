@@ -93,7 +93,10 @@ UploadView::UploadView(QWidget* form, ShellContext& context, std::string& pendin
   connect(cmdsubirmelortttl, &QPushButton::clicked, this, &UploadView::cmdsubirmelortttl_Click);
 }
 
-void UploadView::Show() { SetShown(controls_, true); }
+void UploadView::Show() {
+  SetShown(controls_, true);
+  txtcomponombremelodia->setFocus();
+}
 
 void UploadView::Hide() { SetShown(controls_, false); }
 

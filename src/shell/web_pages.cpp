@@ -27,6 +27,8 @@ WebPages::WebPages(QWidget* form, ShellContext& context)
       navbanner(MakeWebView(form, "navbanner", layout::kBanner)),
       Timer1(new QTimer(form)),
       context_(context) {
+  // The keyboard stays with the view's controls, never with the banner.
+  navbanner->setFocusPolicy(Qt::NoFocus);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(kBannerMilliseconds);
   connect(Timer1, &QTimer::timeout, this, &WebPages::Timer1_Timer);

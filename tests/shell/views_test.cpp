@@ -459,6 +459,90 @@ class ViewsTest : public QObject {
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
   }
 
+  void ControlsCarryTheirTexts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const std::pair<const char*, const char*> rows[] = {
+        {"picabuscar", "&Buscar melodías"},
+        {"picazar", "&Melodías al Azar"},
+        {"picdescargar", "&Descargar melodía"},
+        {"picreproducir", "&Escuchar melodía"},
+        {"picconvertir", "&Visualizar melodía"},
+        {"picimprimir", "&Imprimir Melodía"},
+        {"Label1", "Como introducir la melodía en tu movil:"},
+        {"Label2", "Tempo:"},
+        {"Label3", "Modelo/Formato de melodía:"},
+        {"Label4", "Marca de su teléfono:"},
+        {"lbltitulocompo", "FORMATO COMPOSITOR NOKIA"},
+        {"lblformatocompo",
+         "(las melodias en este formato son similares a: 4f1, 8a1, 8a1, 8a1, 8a1, 8#a1...)"},
+        {"lblporfacomprueba", "POR FAVOR, comprueba que la melodia que vas a introducir no está "
+                              "ya disponible en nuestra base de datos"},
+        {"lblnombremelodiasube", "Nombre de la melodia:"},
+        {"lbltemposube", "Tempo:"},
+        {"cmdscuchacumpo", "Es&cuchar"},
+        {"cmdsubecompo", "&Subir melodia compositor"},
+        {"lbltitulortttl", "FORMATO RTTTL NOKIA"},
+        {"labelformatortttl",
+         "(las melodias en este formato son similares a: Disney:d=4,o=5,b=140:,d,E.,8f#...)"},
+        {"cmdscuchartttl", "&Escuchar RTTTL"},
+        {"cmdsubirmelortttl", "Subir melodia &RTTTL"},
+    };
+    for (const auto& [name, text] : rows) {
+      QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text);
+    }
+  }
+
+  void ControlsCarryTheirTexts() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    ShellRig rig(catalogue_.BaseUrl());
+    MainWindow window(*rig.context);
+    QObject* control = window.findChild<QObject*>(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->property("text").toString(), text);
+  }
+
+  void AreasCarryTheirTooltips_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("cmdayuda") << "cmdayuda" << QStringLiteral("Pulsa aquí si quieres saber más");
+    QTest::newRow("cmdopciones")
+        << "cmdopciones"
+        << QStringLiteral("Pulsa aquí para elegir tu modelo de móvil y otras opciones del programa");
+    QTest::newRow("cmd906") << "cmd906" << QStringLiteral("Consigue logos y melodías rápidamente");
+    QTest::newRow("cmdinicio") << "cmdinicio"
+                               << QStringLiteral("Pulsa aquí para ver las canciones que ya has enviado");
+    QTest::newRow("cmdbuscar") << "cmdbuscar" << QStringLiteral("Pulsa aquí para buscar una melodía");
+    QTest::newRow("cmdrepertorio") << "cmdrepertorio" << QStringLiteral("Vuelve a la pantalla principal");
+  }
+
+  void AreasCarryTheirTooltips() {
+    QFETCH(QString, name);
+    QFETCH(QString, tooltip);
+    ShellRig rig(catalogue_.BaseUrl());
+    MainWindow window(*rig.context);
+    QWidget* area = Control(window, name.toLatin1().constData());
+    QCOMPARE(area->toolTip(), tooltip);
+    QVERIFY(area->property("text").toString().isEmpty());
+  }
+
+  // Alt and the underlined letter press a picture button.
+  void PictureButtonsAnswerTheirMnemonics() {
+    ShellRig rig(catalogue_.BaseUrl());
+    rig.app->SetSelectedModel(" RTTTL (cable)");
+    rig.AddMelody("tema.12", "tema:d=4,o=5,b=125:8c6\r\n");
+    auto window = rig.OpenMainWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Click(*window, "cmdrepertorio");
+    Control<QListWidget>(*window, "List1")->setCurrentRow(0);
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::AltModifier);
+    // A mnemonic presses the button and lets it go a moment later.
+    QTRY_COMPARE(Control<QLabel>(*window, "lbltextresult")->text(),
+             QStringLiteral("Melodia tema para Nokia en formato RTTTL."));
+  }
+
  private:
   SeededCatalogue catalogue_;
 };
