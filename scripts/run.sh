@@ -15,6 +15,11 @@ if [ -x "$build_dir/server/tonoverbena-catalogo" ]; then
       >"$db_dir/catalogo.log" 2>&1 &
   catalogue_pid=$!
   trap '[ -n "$catalogue_pid" ] && kill "$catalogue_pid" 2>/dev/null || true' EXIT
+  # The start page comes from the catalogue: give it a moment to listen.
+  for _ in $(seq 50); do
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
+    sleep 0.1
+  done
 fi
 
 export TONOVERBENA_DATA="$(pwd)/data"
