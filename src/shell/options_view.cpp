@@ -40,7 +40,8 @@ void OptionsView::Open() {
   }
   LoadPhoneModelTable();
   FillModelCombo();
-  QApplication::processEvents();
+  // Clicks made meanwhile wait their turn: one action runs at a time.
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   const std::string& model = context_.app.SelectedModel();
   if (!model.empty()) cmbformatos->setCurrentText(ToQt(model));
   SelectBrandOfModel(model);

@@ -48,15 +48,18 @@ void SearchView::Hide() {
 
 void SearchView::picabuscar_Click() {
   List1.clear();
-  CatalogueListing listing = SearchCatalogue(context_.catalogue, FromQt(txtbuscar->text()));
-  QApplication::processEvents();
-  FillList(List1, listing.entries);
+  ShowListing(SearchCatalogue(context_.catalogue, FromQt(txtbuscar->text())));
 }
 
 void SearchView::picazar_Click() {
   List1.clear();
-  CatalogueListing listing = RandomCatalogueList(context_.catalogue);
-  QApplication::processEvents();
+  ShowListing(RandomCatalogueList(context_.catalogue));
+}
+
+void SearchView::ShowListing(const CatalogueListing& listing) {
+  // Pending events run once before the list is filled; clicks made while the
+  // request ran wait their turn, so one action runs at a time.
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   FillList(List1, listing.entries);
 }
 

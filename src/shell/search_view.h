@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QToolButton>
 
+#include "catalogue/catalogue_list.h"
 #include "shell/shell_context.h"
 
 namespace tv {
@@ -24,6 +25,7 @@ class SearchView : public QObject {
   void picabuscar_Click();
   void picazar_Click();
   void picdescargar_Click();
+  void ShowListing(const CatalogueListing& listing);
 
   ShellContext& context_;
   QListWidget& List1;
