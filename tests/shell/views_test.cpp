@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QWebEngineView>
 
@@ -541,6 +542,44 @@ class ViewsTest : public QObject {
     // A mnemonic presses the button and lets it go a moment later.
     QTRY_COMPARE(Control<QLabel>(*window, "lbltextresult")->text(),
              QStringLiteral("Melodia tema para Nokia en formato RTTTL."));
+  }
+
+  // Every click on the search button, in the search view too, turns the
+  // marker file into "actualiza.tvb".
+  void SearchButtonRenamesTheMarkerOnEveryClick() {
+    ShellRig rig(catalogue_.BaseUrl());
+    const QString marker = QString::fromStdString(rig.ProgramFolder() + "/noactualiza.tvb");
+    const QString renamed = QString::fromStdString(rig.ProgramFolder() + "/actualiza.tvb");
+    auto window = rig.OpenMainWindow();
+    for (int click = 0; click < 2; ++click) {
+      QFile::remove(renamed);
+      QFile(marker).open(QIODevice::WriteOnly);
+      Click(*window, "cmdbuscar");
+      QVERIFY(QFile::exists(renamed));
+      QVERIFY(!QFile::exists(marker));
+    }
+  }
+
+  void HelpOpensTheHelpDocument() {
+    ShellRig rig(catalogue_.BaseUrl());
+    auto window = rig.OpenMainWindow();
+    Click(*window, "cmdayuda");
+    auto* help = window->findChild<QWidget*>(QStringLiteral("ayuda"));
+    QVERIFY(help != nullptr && help->isVisible());
+    QCOMPARE(help->windowTitle(), QStringLiteral("Ayuda de TonoVerbena"));
+    auto* text = Control<QTextBrowser>(*help, "textoayuda");
+    QCOMPARE(text->source().fileName(), QStringLiteral("ayuda.html"));
+    QVERIFY(text->toPlainText().contains(QStringLiteral("Opciones")));
+  }
+
+  void HelpWithoutItsDocumentSaysSo() {
+    ShellRig rig(catalogue_.BaseUrl());
+    QFile::remove(QString::fromStdString(rig.ProgramFolder() + "/ayuda.html"));
+    auto window = rig.OpenMainWindow();
+    Click(*window, "cmdayuda");
+    QCOMPARE(rig.dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(rig.dialogs.shown[0].icon, DialogIcon::Exclamation);
+    QVERIFY(window->findChild<QWidget*>(QStringLiteral("ayuda")) == nullptr);
   }
 
  private:
