@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "cli/commands.h"
-#include "core/melody_file.h"
+#include "cli/melody_source.h"
 #include "core/melody_file.h"
 
 namespace tv {
@@ -11,10 +11,7 @@ struct ConvertOptions {
   std::optional<std::string> model;
   std::optional<int> baseOctave;
   std::string out;
-  std::optional<std::string> text;
-  std::optional<std::string> file;
-  std::optional<std::string> entry;
-  long number = 0;
+  MelodySource melody;
 };
 
 int ExitCodeOf(ConversionOutcome outcome) {
@@ -33,11 +30,11 @@ void RunConvert(CliContext& context, const ConvertOptions& options) {
   context.SaveAnswer().SetAnswer(options.out);
   ConversionView view;
   ConversionOutcome outcome;
-  if (options.entry) {
-    outcome = app.ConvertEntry(*options.entry, options.number, view, options.baseOctave);
+  if (options.melody.entry) {
+    // The dispatcher reads the entry's file itself, as the list's button does.
+    outcome = app.ConvertEntry(*options.melody.entry, options.melody.number, view, options.baseOctave);
   } else {
-    std::optional<std::string> melody =
-        options.file ? ReadMelodyFile(*options.file, app.dialogs()) : options.text;
+    std::optional<std::string> melody = MelodyText(options.melody, app);
     if (!melody) {
       context.Answer({{"caption", nullptr}}, "");
       context.exitCode = kExitFailed;
@@ -63,18 +60,9 @@ void AddConvertCommand(CLI::App& cli, CliContext& context) {
   command->add_option("--base-octave", options->baseOctave,
                       "Octava más baja de la ventana, en lugar de la calculada");
   command->add_option("--out", options->out, "Fichero que se graba (formatos KWS y MIDI)");
-  auto* text = command->add_option("--text", options->text, "Melodía en RTTTL");
-  auto* file = command->add_option("--file", options->file, "Fichero de melodía (primera línea)");
-  auto* entry = command->add_option("--entry", options->entry, "Entrada del repertorio");
-  auto* number = command->add_option("--number", options->number, "Número de la entrada");
-  text->excludes(file)->excludes(entry);
-  file->excludes(entry);
-  entry->needs(number);
-  number->needs(entry);
+  AddMelodySourceOptions(*command, options->melody);
   command->callback([&context, command, options] {
-    if (command->count("--text") + command->count("--file") + command->count("--entry") == 0) {
-      throw CLI::RequiredError("--text, --file o --entry");
-    }
+    RequireMelodySource(*command);
     RunConvert(context, *options);
   });
 }
