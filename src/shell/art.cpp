@@ -18,4 +18,11 @@ QIcon LoadArtIcon(const QString& fileName) {
   return pixmap.isNull() ? QIcon() : QIcon(pixmap);
 }
 
+void PaintPlainBackground(QPainter& painter, const QRect& area) {
+  QLinearGradient gradient(area.topLeft(), area.bottomLeft());
+  gradient.setColorAt(0, QColor(0x8e, 0x1b, 0x3f));
+  gradient.setColorAt(1, QColor(0xe0, 0x6c, 0x2a));
+  painter.fillRect(area, gradient);
+}
+
 }  // namespace tv

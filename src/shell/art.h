@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 
 namespace tv {
@@ -10,5 +11,8 @@ namespace tv {
 // work, only plainer.
 QPixmap LoadArt(const QString& fileName);
 QIcon LoadArtIcon(const QString& fileName);
+
+// The colours of the art, for a window whose picture is missing.
+void PaintPlainBackground(QPainter& painter, const QRect& area);
 
 }  // namespace tv

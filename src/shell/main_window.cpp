@@ -177,10 +177,7 @@ void MainWindow::paintEvent(QPaintEvent* /*event*/) {
     painter.drawPixmap(0, 0, background_);
     return;
   }
-  QLinearGradient gradient(0, 0, 0, height());
-  gradient.setColorAt(0, QColor(0x8e, 0x1b, 0x3f));
-  gradient.setColorAt(1, QColor(0xe0, 0x6c, 0x2a));
-  painter.fillRect(rect(), gradient);
+  PaintPlainBackground(painter, rect());
   painter.setPen(QPen(QColor(0xe8, 0xa3, 0x17), 2));
   painter.setBrush(QColor(0xff, 0xf8, 0xec));
   painter.drawRoundedRect(QRectF(layout::kContent).adjusted(-6, -6, 6, 6), 12, 12);

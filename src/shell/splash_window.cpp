@@ -84,10 +84,7 @@ void SplashWindow::paintEvent(QPaintEvent* /*event*/) {
     painter.drawPixmap(0, 0, background_);
     return;
   }
-  QLinearGradient gradient(0, 0, 0, height());
-  gradient.setColorAt(0, QColor(0x8e, 0x1b, 0x3f));
-  gradient.setColorAt(1, QColor(0xe0, 0x6c, 0x2a));
-  painter.fillRect(rect(), gradient);
+  PaintPlainBackground(painter, rect());
   QFont title = font();
   title.setPointSize(30);
   title.setBold(true);

@@ -6,29 +6,10 @@
 #include "core/parse_check.h"
 #include "formats/dispatcher.h"
 #include "keypress_rows.h"
-#include "support/recording_dialogs.h"
+#include "support/converter_case.h"
 
 namespace tv::testing {
 namespace {
-
-struct RowRun {
-  ConversionOutcome outcome;
-  ConversionView view;
-  std::vector<std::string> dialogs;
-};
-
-RowRun Convert(const std::string& model, const std::string& melody,
-            std::optional<int> baseOctave = std::nullopt) {
-  MelodyRecord record;
-  InitMelodyRecord(record);
-  RecordingDialogs dialogs;
-  ConversionServices services{dialogs};
-  ConversionRequest request{"Tema", 0, model, "/nonexistent", baseOctave};
-  RowRun run;
-  run.outcome = ConvertMelodyText(record, melody, request, services, run.view);
-  run.dialogs = dialogs.Texts();
-  return run;
-}
 
 TEST(KeypressRows, ShowCaptionResultInstructionsAndTempo) {
   for (const RowCase& row : KeypressRows()) {

@@ -6,7 +6,7 @@
 #include "core/parse_check.h"
 #include "formats/dispatcher.h"
 #include "formats/note_helpers.h"
-#include "support/recording_dialogs.h"
+#include "support/converter_case.h"
 
 namespace tv::testing {
 namespace {
@@ -75,25 +75,6 @@ const std::vector<RowCase>& Rows() {
        "", 0},
   };
   return rows;
-}
-
-struct RowRun {
-  ConversionOutcome outcome;
-  ConversionView view;
-  std::vector<std::string> dialogs;
-};
-
-RowRun Convert(const std::string& model, const std::string& melody,
-            std::optional<int> baseOctave = std::nullopt) {
-  MelodyRecord record;
-  InitMelodyRecord(record);
-  RecordingDialogs dialogs;
-  ConversionServices services{dialogs};
-  ConversionRequest request{"Tema", 0, model, "/nonexistent", baseOctave};
-  RowRun run;
-  run.outcome = ConvertMelodyText(record, melody, request, services, run.view);
-  run.dialogs = dialogs.Texts();
-  return run;
 }
 
 TEST(TextRows, ShowCaptionResultInstructionsAndTempo) {

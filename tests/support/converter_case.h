@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/melody_record.h"
+#include "formats/dispatcher.h"
 #include "formats/text_converter.h"
 #include "support/recording_dialogs.h"
 
@@ -35,6 +36,27 @@ inline void ExpectConversion(TextConverter convert, const ConverterCase& c) {
   EXPECT_EQ(convert(record, messages, c.baseOctave, dialogs), c.result);
   EXPECT_EQ(messages, c.messages);
   EXPECT_EQ(dialogs.Texts(), c.dialogs);
+}
+
+// What the dispatcher left after converting a melody text for one model.
+struct RowRun {
+  ConversionOutcome outcome;
+  ConversionView view;
+  std::vector<std::string> dialogs;
+};
+
+// Converts melody for model as "Visualizar melodía" does for an entry "Tema".
+inline RowRun Convert(const std::string& model, const std::string& melody,
+                      std::optional<int> baseOctave = std::nullopt) {
+  MelodyRecord record;
+  InitMelodyRecord(record);
+  RecordingDialogs dialogs;
+  ConversionServices services{dialogs};
+  ConversionRequest request{"Tema", 0, model, "/nonexistent", baseOctave};
+  RowRun run;
+  run.outcome = ConvertMelodyText(record, melody, request, services, run.view);
+  run.dialogs = dialogs.Texts();
+  return run;
 }
 
 // A melody of count copies of one note text.
