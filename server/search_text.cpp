@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "utf8.hpp"
+#include "core/text_encoding.h"
 
 namespace tv::server {
 namespace {

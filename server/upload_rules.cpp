@@ -1,6 +1,6 @@
 #include "upload_rules.hpp"
 
-#include "utf8.hpp"
+#include "core/text_encoding.h"
 
 namespace tv::server {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "seed_loader.hpp"
 #include "support/run_program.h"
-#include "utf8.hpp"
+#include "core/text_encoding.h"
 
 namespace tv::server {
 namespace {
