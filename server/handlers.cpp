@@ -1,4 +1,4 @@
-#include "handlers.hpp"
+#include "handlers.h"
 
 #include <functional>
 #include <iostream>
@@ -6,10 +6,10 @@
 #include <utility>
 #include <variant>
 
-#include "pages.hpp"
-#include "replies.hpp"
-#include "search_text.hpp"
-#include "upload_rules.hpp"
+#include "pages.h"
+#include "replies.h"
+#include "search_text.h"
+#include "upload_rules.h"
 
 namespace tv::server {
 namespace {

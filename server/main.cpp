@@ -13,10 +13,10 @@
 #include <thread>
 #include <unistd.h>
 
-#include "handlers.hpp"
-#include "request_log.hpp"
-#include "seed_loader.hpp"
-#include "store_pool.hpp"
+#include "handlers.h"
+#include "request_log.h"
+#include "seed_loader.h"
+#include "store_pool.h"
 
 namespace {
 

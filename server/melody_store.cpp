@@ -1,10 +1,10 @@
-#include "melody_store.hpp"
+#include "melody_store.h"
 
 #include <sqlite3.h>
 
 #include <unordered_set>
 
-#include "search_text.hpp"
+#include "search_text.h"
 
 namespace tv::server {
 

@@ -1,4 +1,4 @@
-#include "pages.hpp"
+#include "pages.h"
 
 namespace tv::server {
 namespace {

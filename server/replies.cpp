@@ -1,4 +1,4 @@
-#include "replies.hpp"
+#include "replies.h"
 
 namespace tv::server {
 

@@ -1,4 +1,4 @@
-#include "search_text.hpp"
+#include "search_text.h"
 
 #include <array>
 

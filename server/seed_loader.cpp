@@ -1,4 +1,4 @@
-#include "seed_loader.hpp"
+#include "seed_loader.h"
 
 #include <algorithm>
 #include <fstream>

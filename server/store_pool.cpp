@@ -1,4 +1,4 @@
-#include "store_pool.hpp"
+#include "store_pool.h"
 
 namespace tv::server {
 

@@ -1,4 +1,4 @@
-#include "upload_rules.hpp"
+#include "upload_rules.h"
 
 #include "core/text_encoding.h"
 

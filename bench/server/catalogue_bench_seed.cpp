@@ -13,9 +13,9 @@
 
 #include "catalogue/percent_encoding.h"
 #include "corpus/melody_corpus.h"
-#include "melody_store.hpp"
-#include "search_text.hpp"
-#include "upload_rules.hpp"
+#include "melody_store.h"
+#include "search_text.h"
+#include "upload_rules.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <set>
 
-#include "melody_store.hpp"
-#include "search_text.hpp"
+#include "melody_store.h"
+#include "search_text.h"
 #include "support/run_program.h"
 
 namespace tv::server {

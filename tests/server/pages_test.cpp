@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "pages.hpp"
-#include "replies.hpp"
-#include "request_log.hpp"
+#include "pages.h"
+#include "replies.h"
+#include "request_log.h"
 
 namespace tv::server {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "search_text.hpp"
+#include "search_text.h"
 
 namespace tv::server {
 namespace {

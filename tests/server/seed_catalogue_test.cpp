@@ -5,7 +5,7 @@
 #include <regex>
 #include <sstream>
 
-#include "seed_loader.hpp"
+#include "seed_loader.h"
 #include "support/run_program.h"
 #include "core/text_encoding.h"
 

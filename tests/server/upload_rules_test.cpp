@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "upload_rules.hpp"
+#include "upload_rules.h"
 
 namespace tv::server {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "upload_rules.hpp"
+#include "upload_rules.h"
 
 namespace tv::server {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "melody_store.hpp"
+#include "melody_store.h"
 
 namespace tv::server {
 

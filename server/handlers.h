@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "store_pool.hpp"
+#include "store_pool.h"
 
 namespace tv::server {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "upload_rules.hpp"
+#include "upload_rules.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "melody_store.hpp"
+#include "melody_store.h"
 
 namespace tv::server {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "melody_store.hpp"
+#include "melody_store.h"
 
 namespace tv::server {
 
