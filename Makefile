@@ -1,7 +1,6 @@
 # The two commands a new user needs: `make run` and `make test`.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
-PORT ?= 8906
 
 .PHONY: all deps configure build test run install bench clean
 
@@ -21,7 +20,7 @@ test: build
 	@cd $(BUILD_DIR) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS) --timeout 600
 
 run: build
-	@bash scripts/run.sh $(BUILD_DIR) $(PORT)
+	@bash scripts/run.sh $(BUILD_DIR)
 
 install: build
 	@cmake --install $(BUILD_DIR)

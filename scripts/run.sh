@@ -3,7 +3,8 @@
 # catalogue when the program ends.
 set -euo pipefail
 build_dir=${1:-build}
-port=${2:-8906}
+# The address the program uses unless its settings name another catalogue.
+port=8906
 data_home=${XDG_DATA_HOME:-$HOME/.local/share}
 db_dir="$data_home/tonoverbena-catalogo"
 mkdir -p "$db_dir"
