@@ -1,20 +1,12 @@
 #include "core/rtttl_parser.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "core/letter_case.h"
 #include "core/text_split.h"
 
 namespace tv {
 namespace {
 
 bool IsNoteDigit(char c) { return c >= '1' && c <= '8'; }
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 bool Contains(const std::string& text, char c) { return text.find(c) != std::string::npos; }
 
@@ -99,7 +91,7 @@ ParseCode ParseRtttl(MelodyRecord& record) {
       record.Notes.assign(1, NoteRecord{});
       return kCodeEmptyName;
     }
-    std::vector<std::string> pieces = SplitText(',', Lower(sections.back()));
+    std::vector<std::string> pieces = SplitText(',', LowerLetters(sections.back()));
     record.Notes.assign(pieces.size(), NoteRecord{});
     ParseCode failed = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {

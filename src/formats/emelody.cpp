@@ -1,6 +1,6 @@
 #include "formats/emelody.h"
 
-#include "formats/letter_case.h"
+#include "core/letter_case.h"
 #include "formats/note_error_lines.h"
 #include "formats/note_helpers.h"
 

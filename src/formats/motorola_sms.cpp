@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/bit_helpers.h"
-#include "formats/letter_case.h"
+#include "core/letter_case.h"
 #include "formats/note_helpers.h"
 
 namespace tv {

@@ -7,7 +7,7 @@
 
 #include "core/rounding.h"
 #include "core/value.h"
-#include "formats/letter_case.h"
+#include "core/letter_case.h"
 #include "formats/note_helpers.h"
 
 namespace tv {

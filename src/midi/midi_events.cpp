@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kNoteOn = 0x90;
 constexpr int kNoteOff = 0x80;
-constexpr int kFirstChannel = 0;
 constexpr long kVelocity = 100;
 constexpr long kLargestVarLength = 0x0FFFFFFF;
 

@@ -29,6 +29,9 @@ MidiBytes VarLength(long value);
 // One channel event: the delta, the status with the channel in its low
 // nibble, then the data bytes. Throws std::out_of_range for a data byte
 // outside 0 to 127 (it would read as a status byte).
+// The melody plays on the first MIDI channel.
+inline constexpr int kFirstChannel = 0;
+
 MidiBytes ChannelEvent(long delta, int status, int channel, std::initializer_list<long> data);
 
 // The note-on and note-off of every sounding note; rests lengthen the delta

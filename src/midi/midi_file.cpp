@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kController = 0xB0;
 constexpr int kProgramChange = 0xC0;
-constexpr int kFirstChannel = 0;
 constexpr long kChannelVolume = 7;
 // Ticks per quarter note: a division with bit 15 set would mean SMPTE time.
 constexpr long kLargestDivision = 0x7FFF;
