@@ -5,22 +5,6 @@
 #include "core/text_encoding.h"
 
 namespace tv {
-namespace {
-
-bool IsContinuationByte(char ch) { return (static_cast<unsigned char>(ch) & 0xC0) == 0x80; }
-
-// Byte offset where the character with that 0-based index starts.
-std::size_t OffsetOfCharacter(std::string_view text, std::size_t index) {
-  std::size_t seen = 0;
-  for (std::size_t offset = 0; offset < text.size(); ++offset) {
-    if (IsContinuationByte(text[offset])) continue;
-    if (seen == index) return offset;
-    ++seen;
-  }
-  return text.size();
-}
-
-}  // namespace
 
 std::optional<std::int32_t> ParseMelodyNumber(std::string_view text) {
   if (text.empty()) return std::nullopt;
@@ -36,7 +20,7 @@ std::optional<std::int32_t> ParseMelodyNumber(std::string_view text) {
 std::size_t ExtensionDot(std::string_view name) {
   std::size_t characters = CharacterCount(std::string(name));
   std::size_t windowStart = characters > 6 ? characters - 6 : 0;
-  std::size_t dot = name.find('.', OffsetOfCharacter(name, windowStart));
+  std::size_t dot = name.find('.', Utf8OffsetOfCharacter(name, windowStart));
   return dot != std::string_view::npos ? dot : name.rfind('.');
 }
 

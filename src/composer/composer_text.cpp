@@ -4,21 +4,10 @@
 #include <limits>
 
 #include "composer/composer_failure.h"
+#include "core/text_encoding.h"
 
 namespace tv {
 namespace {
-
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// Byte offset just past the first `count` characters.
-std::size_t OffsetAfterCharacters(std::string_view text, std::size_t count) {
-  std::size_t offset = 0;
-  for (std::size_t n = 0; n < count && offset < text.size(); ++n) {
-    ++offset;
-    while (offset < text.size() && IsContinuationByte(text[offset])) ++offset;
-  }
-  return offset;
-}
 
 // The digits of a numeric text without leading zeros ("" for zero).
 std::string_view SignificantDigits(std::string_view numericText) {
@@ -40,14 +29,14 @@ std::string_view TrimTrailingSpaces(std::string_view text) {
 }
 
 std::string_view LeadingCharacters(std::string_view text, std::size_t count) {
-  return text.substr(0, OffsetAfterCharacters(text, count));
+  return text.substr(0, Utf8OffsetOfCharacter(text, count));
 }
 
 std::string_view DropTrailingCharacters(std::string_view text, std::size_t count) {
   std::size_t end = text.size();
   for (std::size_t n = 0; n < count && end > 0; ++n) {
     --end;
-    while (end > 0 && IsContinuationByte(text[end])) --end;
+    while (end > 0 && IsUtf8Continuation(text[end])) --end;
   }
   return text.substr(0, end);
 }

@@ -59,7 +59,7 @@ namespace {
 std::vector<std::string> SplitCharacters(const std::string& utf8) {
   std::vector<std::string> characters;
   for (char ch : utf8) {
-    if ((static_cast<unsigned char>(ch) & 0xC0) == 0x80 && !characters.empty()) {
+    if (IsUtf8Continuation(ch) && !characters.empty()) {
       characters.back() += ch;
     } else {
       characters.emplace_back(1, ch);

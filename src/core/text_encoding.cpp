@@ -125,10 +125,20 @@ std::string ToUtf8(const std::string& bytes) {
   return IsValidUtf8(bytes) ? bytes : Windows1252ToUtf8(bytes);
 }
 
+std::size_t Utf8OffsetOfCharacter(std::string_view utf8, std::size_t index) {
+  std::size_t seen = 0;
+  for (std::size_t offset = 0; offset < utf8.size(); ++offset) {
+    if (IsUtf8Continuation(utf8[offset])) continue;
+    if (seen == index) return offset;
+    ++seen;
+  }
+  return utf8.size();
+}
+
 std::size_t CharacterCount(const std::string& utf8) {
   std::size_t count = 0;
   for (char ch : utf8) {
-    if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++count;
+    if (!IsUtf8Continuation(ch)) ++count;
   }
   return count;
 }

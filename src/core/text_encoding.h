@@ -32,6 +32,13 @@ std::string Utf8ToWindows1252(const std::string& utf8);
 // valid UTF-8 is read as such.
 std::string ToUtf8(const std::string& bytes);
 
+// True for the bytes that continue a UTF-8 sequence.
+inline bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// Byte offset where the character with that 0-based index starts (the
+// text's size when it has fewer characters).
+std::size_t Utf8OffsetOfCharacter(std::string_view utf8, std::size_t index);
+
 // Number of characters (not bytes) of a UTF-8 text.
 std::size_t CharacterCount(const std::string& utf8);
 
