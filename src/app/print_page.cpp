@@ -28,6 +28,7 @@ constexpr ModelName kModelNames[] = {
     {"T65,T68u,T68i,T300", "Imelody."},
     {"2119,2135,2255,2235,3035", "KWS."},
     {" KWS", "KWS."},
+    {" OTT (Smart Messaging)", "Nokia>OTT (Smart Messaging)."},
     {" Pulsaciones tipo 1", "Samsung>Pulsaciones tipo 1."},
     {"R220,R225,N105,N400", "Samsung>Pulsaciones tipo 1."},
     {"A200,A288,Q300", "Samsung>Pulsaciones tipo 1."},

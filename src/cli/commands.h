@@ -17,5 +17,6 @@ void AddSearchCommand(CLI::App& cli, CliContext& context);
 void AddRandomCommand(CLI::App& cli, CliContext& context);
 void AddDownloadCommand(CLI::App& cli, CliContext& context);
 void AddUploadCommand(CLI::App& cli, CliContext& context);
+void AddImportCommand(CLI::App& cli, CliContext& context);
 
 }  // namespace tv

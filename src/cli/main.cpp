@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
   tv::AddRandomCommand(cli, context);
   tv::AddDownloadCommand(cli, context);
   tv::AddUploadCommand(cli, context);
+  tv::AddImportCommand(cli, context);
 
   try {
     cli.parse(argc, argv);

@@ -44,6 +44,12 @@ ComposerConversion ComposerToRtttl(CNokia& nokia) {
   return conversion;
 }
 
+std::string ComposerRtttl(std::string_view name, std::string_view tempo, const modNOK& module,
+                          const std::string& notes) {
+  return std::string(name) + ":d=" + module.NokDefaultDuration + ",o=" +
+         module.NokDefaultOctave + ",b=" + std::string(tempo) + ":" + notes;
+}
+
 ComposerOutcome RunComposerSteps(std::string_view name, std::string_view tempo,
                                  std::string_view melody) {
   ComposerOutcome outcome;
@@ -80,9 +86,7 @@ ComposerOutcome RunComposerSteps(std::string_view name, std::string_view tempo,
     return outcome;
   }
 
-  outcome.PendingRtttl = std::string(name) + ":d=" + module.NokDefaultDuration +
-                         ",o=" + module.NokDefaultOctave + ",b=" + std::string(tempo) + ":" +
-                         conversion.RtfText;
+  outcome.PendingRtttl = ComposerRtttl(name, tempo, module, conversion.RtfText);
   return outcome;
 }
 

@@ -31,6 +31,11 @@ struct ComposerConversion {
 // Converts nokia's OriginalText (after Clear) into RTTTL notes.
 ComposerConversion ComposerToRtttl(CNokia& nokia);
 
+// The RTTTL text of converted composer notes under a name and a tempo, with
+// the defaults the conversion left in the module.
+std::string ComposerRtttl(std::string_view name, std::string_view tempo, const modNOK& module,
+                          const std::string& notes);
+
 // The outcome of a click on "Escuchar" or "Subir melodia compositor".
 struct ComposerOutcome {
   std::string Caption;                      // lblMsg after the click

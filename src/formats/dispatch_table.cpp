@@ -67,6 +67,7 @@ std::vector<DispatchRow> BuildTable() {
        "cambiar las melodías por defecto.",
        kAlone, kNoTempo, nullptr, ConvertTriumMdy},
       {{"MIDI (cable)"}, RowKind::MidiFile, std::nullopt, "", "", kAlone, kNoTempo},
+      {{" OTT (Smart Messaging)"}, RowKind::OttFile, std::nullopt, "", "", kAlone, kNoTempo},
       {{" Motorola por SMS", "v100,v50,T193,T191"}, RowKind::Text, std::nullopt,
        " para Motorola en formato SMS",
        "Envia esta melodia mandando el texto indicado a tu móvil mediante un SMS, o mediante un "
@@ -89,6 +90,7 @@ bool IsAvailable(const DispatchRow& row) {
     case RowKind::Tempo125:
     case RowKind::KwsFile:
     case RowKind::MidiFile:
+    case RowKind::OttFile:
       return true;
     case RowKind::Text:
       return row.convert != nullptr;

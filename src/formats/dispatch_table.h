@@ -15,6 +15,7 @@ enum class RowKind {
   TriumMdy,      // a converter that writes its text into the result itself
   KwsFile,       // a Kyocera file, saved where the user chooses
   MidiFile,      // a standard MIDI file, saved where the user chooses
+  OttFile,       // a Nokia Smart Messaging ring tone, saved where the user chooses
 };
 
 // The arguments of the octave window: (default octave, span); fromRecord

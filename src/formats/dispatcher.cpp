@@ -64,6 +64,8 @@ ConversionOutcome RunTextRow(const DispatchRow& row, MelodyRecord& record,
                          [&] { return BaseOctaveFor(row, record, request, services.dialogs); });
     case RowKind::MidiFile:
       return SaveMidiFile(record, request, services, view);
+    case RowKind::OttFile:
+      return SaveOttFile(record, request, services, view);
   }
   return ConversionOutcome::NoModel;
 }

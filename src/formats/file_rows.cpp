@@ -3,7 +3,9 @@
 #include "core/open_save.h"
 #include "core/parse_check.h"
 #include "core/rtttl_parser.h"
+#include "core/atomic_file.h"
 #include "formats/kyocera_kws.h"
+#include "formats/smart_messaging.h"
 #include "midi/midi_file.h"
 
 namespace tv {
@@ -75,6 +77,35 @@ ConversionOutcome SaveMidiFile(MelodyRecord& record, const ConversionRequest& re
                    "Melodía " + request.entryText + " para Siemens en formato midi (No puede ser mostrada)",
                    "Las melodías MIDI no pueden ser mostradas. Para introducirla a tu móvil, "
                    "necesitarás envíar el fichero .mid que has grabado.");
+}
+
+ConversionOutcome SaveOttFile(MelodyRecord& record, const ConversionRequest& request,
+                              ConversionServices& services, ConversionView& view) {
+  std::optional<std::string> path = AskForFile(services, "Grabar tono OTT", " (*.ott)|*.ott|", request);
+  if (!path) return ConversionOutcome::Cancelled;
+  // A melody that does not parse has no notes to send: nothing is written.
+  ParseCode code = ParseRtttl(record);
+  CheckParseResult(code, services.dialogs);
+  if (code != 0) return ConversionOutcome::Failed;
+  record.OutputFile = *path;
+  int moved = 0;
+  std::optional<std::string> bytes = EncodeOtt(record, moved);
+  bool written = bytes && WriteFileAtomically(record.OutputFile, *bytes);
+  if (written && moved > 0) {
+    services.dialogs.Show(std::to_string(moved) +
+                              " notas estaban fuera de las octavas de un tono OTT (4 a 7) y se han "
+                              "llevado a la más cercana.",
+                          "TonoVerbena-OTT", DialogIcon::Information);
+  }
+  services.dialogs.Show(written ? "OTT Grabado a:\r\n" + record.OutputFile
+                                : "Ocurrio un error al grabar la melodia");
+  view = ConversionView{"Melodía " + request.entryText +
+                            " para Nokia en formato OTT (No puede ser mostrada)",
+                        "Las melodías OTT no pueden ser mostradas. Para introducirla a tu móvil, "
+                        "necesitarás envíar el fichero .ott que has grabado.",
+                        "Envía el fichero a tu móvil por SMS, por infrarrojos o mediante un cable.",
+                        ""};
+  return written ? ConversionOutcome::Converted : ConversionOutcome::WriteFailed;
 }
 
 }  // namespace tv

@@ -7,7 +7,7 @@
 namespace tv {
 namespace {
 
-constexpr std::array<const char*, 29> kRows = {
+constexpr std::array<const char*, 30> kRows = {
     "Nokia^ RTTTL (cable)^NRTLNOMOD",
     "Nokia^ RTTTL (cable-Tempo125)^NRTL",
     "Nokia^ Compositor^NCOM",
@@ -37,6 +37,7 @@ constexpr std::array<const char*, 29> kRows = {
     "Motorola^v60i, v60t, v120t^MOTI",
     "Mitsubishi Trium^MDY (cable)^mdy",
     "Siemens^MIDI (cable)^midi",
+    "Nokia^ OTT (Smart Messaging)^NOTT",
 };
 
 }  // namespace

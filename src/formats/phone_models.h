@@ -12,7 +12,7 @@ namespace tv {
 inline constexpr std::size_t kPhoneModelSlots = 501;
 using PhoneModelTable = std::array<std::string, kPhoneModelSlots>;
 
-// The brand^model^code rows, slots 0 to 28 filled, the rest empty.
+// The brand^model^code rows, slots 0 to 29 filled, the rest empty.
 PhoneModelTable BuildPhoneModelTable();
 
 // The brands in the order the brand list shows them.
