@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
-#include "core/text_encoding.h"
 #include "importers/imported_melody.h"
 #include "importers/importer.h"
 #include "importers/midi_reader.h"
@@ -16,6 +16,15 @@ constexpr long kFastestBeat = 900;
 // Notes and rests shorter than this share of a thirty-second note are timing
 // noise of a played performance, not music.
 constexpr double kShortestPiece = 0.5;
+constexpr std::size_t kMostCandidates = 8;
+constexpr double kGoodFit = 0.05;  // mean distance of the lengths from their durations, as log ratio
+constexpr double kSameFit = 0.01;
+constexpr double kClearlyNearer = 0.05;
+// Farther than this from every duration (as log ratio) is beyond RTTTL's
+// shortest or longest note; within their range no length is this far.
+constexpr double kMisfit = 0.25;
+
+double Quarters(const ImportedNote& note) { return 4.0 / note.duration * (note.dotted ? 1.5 : 1.0); }
 
 struct Piece {
   double start;
@@ -63,54 +72,97 @@ std::vector<Piece> MelodyLine(const std::vector<MidiNote>& notes, int& chords) {
   return pieces;
 }
 
-double FitError(const std::vector<Piece>& pieces, double quarter) {
+// How well a quarter note writes the pieces: how many fall outside RTTTL's
+// durations altogether, and how far the rest are from theirs on average.
+struct Fit {
+  int misfits = 0;
   double error = 0;
+  int dotted = 0;
+  double worst = 0;
+
+  // Fewer misfits, a clearly nearer average, fewer dots (a reading where
+  // plain notes all turn dotted is a tempo off by half), a clearly nearer
+  // worst piece; nothing when the two are as good (Q and 2Q write the same
+  // notes away from the ends of the durations).
+  std::optional<bool> BetterThan(const Fit& other) const {
+    if (misfits != other.misfits) return misfits < other.misfits;
+    if (std::fabs(error - other.error) > kSameFit) return error < other.error;
+    if (dotted != other.dotted) return dotted < other.dotted;
+    if (std::fabs(worst - other.worst) > kClearlyNearer) return worst < other.worst;
+    return std::nullopt;
+  }
+};
+
+Fit FitOf(const std::vector<Piece>& pieces, double quarter) {
+  Fit fit;
   for (const Piece& piece : pieces) {
     ImportedNote note;
     double quarters = (piece.end - piece.start) / quarter;
     NearestDuration(quarters, note);
-    double length = 4.0 / note.duration * (note.dotted ? 1.5 : 1.0);
-    error += std::fabs(std::log(quarters / length));
+    double distance = std::fabs(std::log(quarters / Quarters(note)));
+    if (distance > kMisfit) ++fit.misfits;
+    fit.worst = std::max(fit.worst, distance);
+    if (note.dotted) ++fit.dotted;
+    fit.error += distance;
   }
-  return error / static_cast<double>(pieces.size());
+  fit.error /= static_cast<double>(pieces.size());
+  return fit;
 }
 
-// The quarter note that writes the pieces best: the file's own when its notes
-// fit it, else the most common length read as a quarter, an eighth or a half.
-double ChooseQuarter(const std::vector<Piece>& pieces, double fileQuarter) {
-  std::map<long, int> lengths;  // in milliseconds
-  for (const Piece& piece : pieces) {
-    if (piece.pitch >= 0) ++lengths[std::lround((piece.end - piece.start) * 1000)];
-  }
-  long common = std::max_element(lengths.begin(), lengths.end(), [](const auto& a, const auto& b) {
-                  return a.second < b.second;
-                })->first;
-  std::vector<double> candidates{fileQuarter};
-  for (double share : {1.0, 2.0, 0.5}) {
-    candidates.push_back(static_cast<double>(common) / 1000.0 / share);
-  }
-  double best = candidates[1];
-  double bestError = INFINITY;
-  for (double quarter : candidates) {
-    double beat = 60 / quarter;
-    if (beat < kSlowestBeat || beat > kFastestBeat) continue;
-    double error = FitError(pieces, quarter);
-    if (error < bestError - 0.01) {
-      best = quarter;
-      bestError = error;
+bool BeatInRange(double quarter) {
+  double beat = 60 / quarter;
+  return beat >= static_cast<double>(kSlowestBeat) && beat <= static_cast<double>(kFastestBeat);
+}
+
+// The quarter note that fits the notes best when the file's own does not: a
+// common length read as each plain duration; among equal fits, the tempo
+// nearest to 120.
+double FittedQuarter(const std::vector<Piece>& pieces) {
+  std::map<long, int> lengths;  // in microseconds
+  for (const Piece& piece : pieces) ++lengths[std::lround((piece.end - piece.start) * 1e6)];
+  std::vector<std::pair<int, long>> common;
+  for (const auto& [length, count] : lengths) common.emplace_back(count, length);
+  std::sort(common.rbegin(), common.rend());
+  if (common.size() > kMostCandidates) common.resize(kMostCandidates);
+  double best = 0.5;
+  Fit bestFit{static_cast<int>(pieces.size()) + 1, INFINITY, 0, INFINITY};
+  for (const auto& [count, length] : common) {
+    for (int duration : {1, 2, 4, 8, 16, 32}) {
+      double quarter = static_cast<double>(length) / 1e6 * duration / 4;
+      if (!BeatInRange(quarter)) continue;
+      Fit fit = FitOf(pieces, quarter);
+      std::optional<bool> better = fit.BetterThan(bestFit);
+      bool nearer120 = std::fabs(std::log(quarter / 0.5)) < std::fabs(std::log(best / 0.5));
+      if (better.value_or(nearer120)) {
+        best = quarter;
+        bestFit = fit;
+      }
     }
   }
-  return best;
+  // The whole melody's length over its written length evens out rounding.
+  double seconds = 0;
+  double quarters = 0;
+  for (const Piece& piece : pieces) {
+    ImportedNote note;
+    NearestDuration((piece.end - piece.start) / best, note);
+    seconds += piece.end - piece.start;
+    quarters += Quarters(note);
+  }
+  return seconds / quarters;
 }
 
-// Whole beats, on a tempo of the usual RTTTL list when one is within 2 %.
-long BeatOf(double quarter) {
+// The file's own tempo when its notes fit it; else the fitted one, on a tempo
+// of the usual RTTTL list when one is near.
+long ChooseBeat(const std::vector<Piece>& pieces, double fileQuarter) {
+  if (BeatInRange(fileQuarter) && FitOf(pieces, fileQuarter).error < kGoodFit) {
+    return std::lround(60 / fileQuarter);
+  }
   static constexpr long kUsual[] = {25,  28,  31,  35,  40,  45,  50,  56,  63,  70,  80,
                                     90,  100, 112, 125, 140, 160, 180, 200, 225, 250, 285,
                                     320, 355, 400, 450, 500, 565, 635, 715, 800, 900};
-  double beat = 60 / quarter;
+  double beat = 60 / FittedQuarter(pieces);
   for (long usual : kUsual) {
-    if (std::fabs(beat - static_cast<double>(usual)) <= static_cast<double>(usual) * 0.02) {
+    if (std::fabs(beat - static_cast<double>(usual)) <= static_cast<double>(usual) * 0.05) {
       return usual;
     }
   }
@@ -131,14 +183,6 @@ std::vector<MidiNote> ChosenNotes(const MidiContents& contents, const ImportOpti
   return chosen;
 }
 
-std::string TrackName(const MidiContents& contents, const ImportOptions& options) {
-  if (options.track) return contents.trackNames[static_cast<std::size_t>(*options.track - 1)];
-  for (const std::string& name : contents.trackNames) {
-    if (!name.empty()) return name;
-  }
-  return "";
-}
-
 }  // namespace
 
 ImportReading ReadMidiFile(const std::string& bytes, const std::string& fileStem,
@@ -146,8 +190,8 @@ ImportReading ReadMidiFile(const std::string& bytes, const std::string& fileStem
   MidiReading reading = ReadMidiContents(bytes);
   if (!reading.contents) return ImportReading::Refused(reading.error);
   const MidiContents& contents = *reading.contents;
-  std::size_t tracks = contents.trackNames.size();
-  if (options.track && (*options.track < 1 || static_cast<std::size_t>(*options.track) > tracks)) {
+  int tracks = contents.tracks;
+  if (options.track && (*options.track < 1 || *options.track > tracks)) {
     return ImportReading::Refused("el fichero no tiene la pista " + std::to_string(*options.track) +
                                   " (tiene " + std::to_string(tracks) + ")");
   }
@@ -160,10 +204,10 @@ ImportReading ReadMidiFile(const std::string& bytes, const std::string& fileStem
   }
 
   ImportedMelody melody;
-  melody.name = CleanMelodyName(ToUtf8(TrackName(contents, options)), fileStem);
-  double quarter = ChooseQuarter(pieces, contents.firstQuarterSeconds);
-  melody.beat = BeatOf(quarter);
-  quarter = 60.0 / static_cast<double>(melody.beat);
+  // Track names are mostly instruments ("Piano"): the file's own name says more.
+  melody.name = CleanMelodyName(fileStem, "");
+  melody.beat = ChooseBeat(pieces, contents.firstQuarterSeconds);
+  double quarter = 60.0 / static_cast<double>(melody.beat);
   for (const Piece& piece : pieces) {
     double quarters = (piece.end - piece.start) / quarter;
     if (quarters < kShortestPiece / 8 && !melody.notes.empty()) continue;

@@ -39,7 +39,6 @@ class ByteReader {
     position_ += count;
     return true;
   }
-  std::string Text(std::size_t count) const { return bytes_.substr(position_, count); }
 
  private:
   std::uint32_t Byte(std::size_t at) const { return static_cast<unsigned char>(bytes_[at]); }
@@ -59,7 +58,6 @@ struct TickNote {
 struct TrackEvents {
   std::vector<TickNote> notes;
   std::map<std::uint64_t, std::uint32_t> tempos;  // tick to microseconds per quarter
-  std::string name;
 };
 
 // One track chunk's notes, tempos and name; false when it is malformed.
@@ -82,7 +80,6 @@ bool ReadTrack(ByteReader in, int track, TrackEvents& events, std::size_t& noteC
         events.tempos[tick] = *tempo;
         continue;
       }
-      if (*type == 0x03 && events.name.empty()) events.name = in.Text(*length);
       if (!in.Skip(*length)) return false;
       if (*type == 0x2F) break;
       continue;
@@ -194,12 +191,12 @@ MidiReading ReadMidiContents(const std::string& bytes) {
 
   Clock clock(tempos, *division);
   MidiContents contents;
+  contents.tracks = static_cast<int>(events.size());
   contents.firstQuarterSeconds = clock.FirstQuarterSeconds();
   std::uint32_t first = tempos.empty() ? 500000 : tempos.begin()->second;
   contents.tempoChanged = std::any_of(tempos.begin(), tempos.end(),
                                       [first](const auto& t) { return t.second != first; });
   for (const TrackEvents& track : events) {
-    contents.trackNames.push_back(track.name);
     for (const TickNote& note : track.notes) {
       if (note.end <= note.start) continue;
       contents.notes.push_back({clock.Seconds(note.start), clock.Seconds(note.end), note.pitch,

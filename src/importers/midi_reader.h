@@ -20,7 +20,7 @@ inline bool IsPercussion(const MidiNote& note) { return note.channel == 9; }
 
 struct MidiContents {
   std::vector<MidiNote> notes;
-  std::vector<std::string> trackNames;  // one per track, empty when unnamed
+  int tracks = 0;
   double firstQuarterSeconds = 0.5;     // the first tempo's quarter note
   bool tempoChanged = false;
 };

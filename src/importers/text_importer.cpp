@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string_view>
+
 #include "composer/composer_entry.h"
 #include "composer/composer_text.h"
 #include "core/text_encoding.h"
@@ -13,15 +16,25 @@ std::string FirstLine(const std::string& text) {
   return line;
 }
 
-// "Name:d=4,o=5,b=125:notes": a header of settings between two colons.
+// "Name:d=4,o=5,b=125:notes": between two colons, settings of one letter
+// each (composer notation has "Tempo=" there instead).
 bool LooksLikeRtttl(const std::string& line) {
   std::size_t first = line.find(':');
   if (first == std::string::npos) return false;
   std::size_t second = line.find(':', first + 1);
   if (second == std::string::npos) return false;
-  std::string header = line.substr(first + 1, second - first - 1);
-  return header.find("d=") != std::string::npos || header.find("o=") != std::string::npos ||
-         header.find("b=") != std::string::npos;
+  std::string_view header = std::string_view(line).substr(first + 1, second - first - 1);
+  std::size_t start = 0;
+  while (start <= header.size()) {
+    std::size_t comma = std::min(header.find(',', start), header.size());
+    std::string_view setting = TrimSpaces(header.substr(start, comma - start));
+    if (setting.size() < 2 || setting[1] != '=' ||
+        std::string_view("dobslDOBSL").find(setting[0]) == std::string_view::npos) {
+      return false;
+    }
+    start = comma + 1;
+  }
+  return true;
 }
 
 std::string OneLine(std::string_view log) {
