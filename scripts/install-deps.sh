@@ -13,7 +13,7 @@ packages=(
   libcpp-httplib-dev libsqlite3-dev libssl-dev
   libcli11-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth poppler-utils python3-mido python3 wrk gammu
+  xvfb xauth poppler-utils python3-mido python3 wrk gammu libgammu-dev
   fonts-dejavu-core
   librsvg2-bin fonts-lobster
 )

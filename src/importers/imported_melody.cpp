@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include "core/text_encoding.h"
 
@@ -59,19 +60,32 @@ std::string ToRtttl(const ImportedMelody& melody) {
   return text;
 }
 
-void NearestDuration(double quarters, ImportedNote& note) {
-  double best = INFINITY;
-  for (int duration : {1, 2, 4, 8, 16, 32}) {
-    for (bool dotted : {false, true}) {
-      double length = 4.0 / duration * (dotted ? 1.5 : 1.0);
-      double distance = std::fabs(std::log(quarters / length));
-      if (distance < best) {
-        best = distance;
-        note.duration = duration;
-        note.dotted = dotted;
+double NearestDuration(double quarters, ImportedNote& note) {
+  struct Length {
+    int duration;
+    bool dotted;
+    double logQuarters;
+  };
+  static const std::vector<Length> kLengths = [] {
+    std::vector<Length> lengths;
+    for (int duration : {1, 2, 4, 8, 16, 32}) {
+      for (bool dotted : {false, true}) {
+        lengths.push_back({duration, dotted, std::log(4.0 / duration * (dotted ? 1.5 : 1.0))});
       }
     }
+    return lengths;
+  }();
+  double logQuarters = std::log(quarters);
+  double best = INFINITY;
+  for (const Length& length : kLengths) {
+    double distance = std::fabs(logQuarters - length.logQuarters);
+    if (distance < best) {
+      best = distance;
+      note.duration = length.duration;
+      note.dotted = length.dotted;
+    }
   }
+  return best;
 }
 
 void MakeTriplet(ImportedNote& note) {

@@ -46,8 +46,9 @@ void FinishImport(ImportedMelody& melody, const CountedLosses& counted);
 // leading "." or "-", blanks trimmed; the fallback, cleaned the same way,
 // when nothing is left, and a fixed name when neither leaves anything.
 // The RTTTL duration, dotted or not, nearest to a length in quarter notes
-// (compared as ratios, so that short notes count as much as long ones).
-void NearestDuration(double quarters, ImportedNote& note);
+// (compared as ratios, so that short notes count as much as long ones); the
+// distance, as the logarithm of the ratio.
+double NearestDuration(double quarters, ImportedNote& note);
 
 std::string CleanMelodyName(const std::string& name, const std::string& fallback);
 

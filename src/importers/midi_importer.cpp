@@ -97,9 +97,7 @@ Fit FitOf(const std::vector<Piece>& pieces, double quarter) {
   Fit fit;
   for (const Piece& piece : pieces) {
     ImportedNote note;
-    double quarters = (piece.end - piece.start) / quarter;
-    NearestDuration(quarters, note);
-    double distance = std::fabs(std::log(quarters / Quarters(note)));
+    double distance = NearestDuration((piece.end - piece.start) / quarter, note);
     if (distance > kMisfit) ++fit.misfits;
     fit.worst = std::max(fit.worst, distance);
     if (note.dotted) ++fit.dotted;

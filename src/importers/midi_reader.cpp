@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <map>
 
 namespace tv {
@@ -64,7 +65,7 @@ struct TrackEvents {
 bool ReadTrack(ByteReader in, int track, TrackEvents& events, std::size_t& noteCount) {
   std::uint64_t tick = 0;
   int status = 0;
-  std::map<std::pair<int, int>, std::vector<std::uint64_t>> sounding;
+  std::map<std::pair<int, int>, std::deque<std::uint64_t>> sounding;
   while (!in.AtEnd()) {
     std::optional<std::uint32_t> delta = in.VarLength();
     std::optional<std::uint32_t> first = in.Number(1);
@@ -107,11 +108,11 @@ bool ReadTrack(ByteReader in, int track, TrackEvents& events, std::size_t& noteC
     if (kind == 0x90 && *data2 > 0) {
       sounding[key].push_back(tick);
     } else if (kind == 0x80 || kind == 0x90) {
-      std::vector<std::uint64_t>& starts = sounding[key];
+      std::deque<std::uint64_t>& starts = sounding[key];
       if (starts.empty()) continue;
       if (++noteCount > kMostNotes) return false;
       events.notes.push_back({starts.front(), tick, key.second, channel, track});
-      starts.erase(starts.begin());
+      starts.pop_front();
     }
   }
   return true;
