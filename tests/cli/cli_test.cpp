@@ -70,7 +70,7 @@ TEST_F(CliTest, ModelsListsEveryRowInTableOrder) {
   ProgramRun run = Cli({"models"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "Nokia\t RTTTL (cable)\tNRTLNOMOD");
-  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 29);
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 30);
 }
 
 TEST_F(CliTest, WrongUsageExitsWith2) {

@@ -141,3 +141,40 @@ TEST_F(FileRowsTest, WithoutASaveDialogTheRowsCountAsCancelled) {
 
 }  // namespace
 }  // namespace tv
+
+namespace tv {
+namespace {
+
+// The ring tone row: the file reads back with the same notes, a melody that
+// does not parse writes nothing, and octaves it cannot hold are said.
+TEST_F(FileRowsTest, OttSavesARingToneThatReadsBack) {
+  struct Case {
+    const char* melody;
+    ConversionOutcome outcome;
+    bool written;
+    std::size_t boxes;
+  } cases[] = {
+      {"Tema:d=4,o=5,b=125:c,8d#.,p,2g7", ConversionOutcome::Converted, true, 1},
+      {"Alta:d=4,o=8,b=125:c,d", ConversionOutcome::Converted, true, 2},
+      {"sin dos puntos", ConversionOutcome::Failed, false, 1},
+  };
+  for (const Case& c : cases) {
+    dialogs_.shown.clear();
+    std::string path = folder_ + "/tono.ott";
+    fs::remove(path);
+    fileDialog_.answer = path;
+    EXPECT_EQ(Convert(" OTT (Smart Messaging)", c.melody), c.outcome) << c.melody;
+    EXPECT_EQ(fs::exists(path), c.written) << c.melody;
+    EXPECT_EQ(dialogs_.shown.size(), c.boxes) << c.melody;
+    if (c.written) {
+      EXPECT_EQ(dialogs_.shown.back().text, "OTT Grabado a:\r\n" + path);
+      EXPECT_EQ(fileDialog_.shown.filter, std::string(" (*.ott)\0*.ott\0\0", 16));
+      EXPECT_EQ(Slurp(path).substr(0, 3), "\x02\x4A\x3A");
+    }
+  }
+  // The last case's one box is the parse message.
+  EXPECT_NE(dialogs_.shown[0].text.find("al separar"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tv

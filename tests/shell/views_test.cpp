@@ -298,7 +298,7 @@ class ViewsTest : public QObject {
       brands->setCurrentIndex(0);
       QCOMPARE(Items(*models),
                QStringList({" RTTTL (cable)", " RTTTL (cable-Tempo125)", " Compositor",
-                            "3210,3310,3330,3390,8250", " Pulsaciones"}));
+                            "3210,3310,3330,3390,8250", " Pulsaciones", " OTT (Smart Messaging)"}));
       QCOMPARE(models->currentIndex(), 0);
       models->setCurrentIndex(3);
       QCOMPARE(ModelSetting(rig), QString());
