@@ -90,7 +90,7 @@ ShellRig::ShellRig(const std::string& catalogueUrl)
   app = std::make_unique<Application>(ProgramFolder(), dialogs, settings);
   app->SetFileDialog(fileDialog);
   context = std::make_unique<ShellContext>(
-      ShellContext{*app, {http, ReadCatalogueSettings(settings, "").baseUrl}, player, ""});
+      ShellContext{*app, {http, ReadCatalogueSettings(settings, "").baseUrl}, player, "", http});
 }
 
 std::string ShellRig::ProgramFolder() const {

@@ -12,7 +12,7 @@
 #include "app/application.h"
 #include "platform/curl_http_client.h"
 #include "platform/settings_file.h"
-#include "shell/busy_cursor.h"
+#include "shell/background_http_client.h"
 #include "shell/main_window.h"
 #include "shell/qt_file_dialog.h"
 #include "shell/shell_context.h"
@@ -68,7 +68,7 @@ class ShellRig {
   RecordingDialogs dialogs;
   std::unique_ptr<Application> app;
   CurlHttpClient curl;
-  BusyCursorHttpClient http;
+  BackgroundHttpClient http;
   RecordingPlayer player;
   QtFileDialog fileDialog;
   std::unique_ptr<ShellContext> context;

@@ -310,7 +310,7 @@ class ViewsTest : public QObject {
     QCOMPARE(QString::fromStdString(cli.out).trimmed(), QStringLiteral("3210,3310,3330,3390,8250"));
 
     rig.app = std::make_unique<Application>(rig.ProgramFolder(), rig.dialogs, rig.settings);
-    ShellContext context{*rig.app, rig.context->catalogue, rig.player, ""};
+    ShellContext context{*rig.app, rig.context->catalogue, rig.player, "", rig.http};
     MainWindow window(context);
     Click(window, "cmdopciones");
     QCOMPARE(Control<QComboBox>(window, "cmbmarcas")->currentText(), QStringLiteral("Nokia"));
