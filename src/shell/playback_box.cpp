@@ -34,6 +34,7 @@ void QtPlaybackBox::Show(const DialogMessage& message) {
   box.setObjectName(QStringLiteral("cajaReproduciendo"));
   box.setWindowTitle(ToQt(message.title));
   box.setModal(true);
+  box.setMinimumWidth(340);
   auto* icon = new QLabel(&box);
   icon->setPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
   auto* text = new QLabel(ToQt(message.text), &box);
