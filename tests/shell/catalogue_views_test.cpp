@@ -230,7 +230,7 @@ class CatalogueViewsTest : public QObject {
     auto window = rig.OpenMainWindow();
     Click(*window, "cmdinicio");
     Control<QPlainTextEdit>(*window, "txtrtttlsube")
-        ->setPlainText(QStringLiteral("Tema (2):d=4,o=5,b=125:c"));
+        ->setPlainText(QStringLiteral("Rechazada:d=4,o=5,b=125:c"));
     Click(*window, "cmdsubirmelortttl");
     QCOMPARE(rig.dialogs.shown.size(), std::size_t(1));
     QCOMPARE(rig.dialogs.shown[0], (DialogMessage{kProgramTitle, reason, DialogIcon::Exclamation}));
