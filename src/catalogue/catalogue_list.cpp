@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue_address.h"
 #include "catalogue/melody_file_name.h"
+#include "catalogue/request_failure.h"
 #include "core/text_encoding.h"
 
 namespace tv {
@@ -32,8 +33,12 @@ ListEntry EntryOfRecord(const std::string& record, bool shortFormAllowed) {
 CatalogueListing FetchList(const CatalogueConnection& catalogue, const std::string& address,
                            bool shortFormAllowed) {
   CatalogueListing listing;
-  HttpReply reply = catalogue.http.Get(address);
-  listing.reached = !reply.failed;
+  HttpReply reply = catalogue.http.Get({address, kListReplyLimit});
+  if (reply.failed()) {
+    listing.reached = false;
+    listing.failureMessage = RequestFailureMessage(reply, kCatalogueUnreachableMessage);
+    return listing;
+  }
   ParseCatalogueList(ToUtf8(reply.body), shortFormAllowed, listing.entries);
   if (listing.entries.empty()) {
     listing.entries.push_back({kNoMelodyFound, 0});

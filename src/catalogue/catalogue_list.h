@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "catalogue/catalogue_connection.h"
@@ -13,14 +14,16 @@ namespace tv {
 // entry reads title + " (" + name + ")".
 void ParseCatalogueList(std::string_view reply, bool shortFormAllowed, MelodyList& list);
 
-// A list the search view shows; `reached` is false when the request failed.
+// A list the search view shows. When the request failed, `reached` is false,
+// the list is empty and failureMessage tells the user why.
 struct CatalogueListing {
   MelodyList entries;
   bool reached = true;
+  std::string failureMessage;
 };
 
-// Search by words (as typed) and the random list. A reply without records,
-// or no reply, gives the two no-result entries.
+// Search by words (as typed) and the random list. A reply without records
+// gives the two no-result entries.
 CatalogueListing SearchCatalogue(const CatalogueConnection& catalogue, const std::string& words);
 CatalogueListing RandomCatalogueList(const CatalogueConnection& catalogue);
 

@@ -3,13 +3,14 @@
 #include <filesystem>
 
 #include "catalogue/catalogue_address.h"
+#include "catalogue/request_failure.h"
 #include "core/atomic_file.h"
 #include "formats/dispatcher.h"
 
 namespace tv {
 namespace {
 
-DownloadOutcome Tell(Dialogs& dialogs, DownloadOutcome outcome, const char* text) {
+DownloadOutcome Tell(Dialogs& dialogs, DownloadOutcome outcome, const std::string& text) {
   dialogs.Show(text, kProgramTitle,
                outcome == DownloadOutcome::Stored ? DialogIcon::Information
                                                   : DialogIcon::Exclamation);
@@ -38,11 +39,16 @@ DownloadOutcome DownloadMelody(const CatalogueConnection& catalogue, const ListE
   if (!IsPlainFileName(name)) {
     return Tell(dialogs, DownloadOutcome::Refused, kUnsafeNameMessage);
   }
-  HttpReply reply = catalogue.http.Get(MelodyAddress(catalogue.baseUrl, name, selected.MelodyNumber));
+  HttpReply reply = catalogue.http.Get(
+      {MelodyAddress(catalogue.baseUrl, name, selected.MelodyNumber), kMelodyReplyLimit});
+  if (reply.failed()) {
+    return Tell(dialogs, DownloadOutcome::Failed,
+                RequestFailureMessage(reply, kDownloadFailedMessage));
+  }
   std::string text = std::move(reply.body);
   if (!text.empty() && text.back() == '\n') text.pop_back();
   // An empty reply is no melody: storing it would replace one with nothing.
-  if (reply.failed || text.empty()) {
+  if (text.empty()) {
     return Tell(dialogs, DownloadOutcome::Failed, kDownloadFailedMessage);
   }
   std::string path = MelodyFilePath(programFolder, selected.text, selected.MelodyNumber);

@@ -20,7 +20,7 @@ inline constexpr const char* kNotStoredMessage =
 enum class DownloadOutcome {
   NothingSelected,  // no entry, or a no-result entry: nothing happens
   Refused,          // the name cannot be a file name inside the melody folder
-  Failed,           // no reply, an error status or an empty reply
+  Failed,           // no reply, an error status, an oversized or empty reply, a cancellation
   NotStored,        // the file could not be written
   Stored,
 };

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "catalogue/catalogue_address.h"
+#include "catalogue/request_failure.h"
 #include "core/melody_file.h"
 #include "core/text_encoding.h"
 
@@ -29,6 +30,18 @@ bool IsUploadableRtttl(const std::string& text, const std::string& fileName) {
 bool HasDottedName(const std::string& text) {
   std::size_t dot = text.find('.');
   return dot != std::string::npos && dot < text.find('=');
+}
+
+// A catalogue that turns the upload down says why: the user reads that
+// reason rather than an advice to try again.
+UploadOutcome TellFailure(const HttpReply& reply, Dialogs& dialogs) {
+  if (reply.failure == HttpFailure::Refused && !reply.reason.empty()) {
+    dialogs.Show(ToUtf8(reply.reason), kProgramTitle, DialogIcon::Exclamation);
+    return UploadOutcome::Refused;
+  }
+  dialogs.Show(RequestFailureMessage(reply, kUploadUnreachableMessage), kProgramTitle,
+               DialogIcon::Exclamation);
+  return UploadOutcome::Unreachable;
 }
 
 }  // namespace
@@ -59,11 +72,8 @@ std::optional<UploadOutcome> CheckUpload(const std::string& allMelodies, const s
 
 UploadOutcome UploadRtttl(const CatalogueConnection& catalogue, std::string& pendingRtttl,
                           const std::string& name, Dialogs& dialogs) {
-  HttpReply all = catalogue.http.Get(AllMelodiesAddress(catalogue.baseUrl));
-  if (all.failed) {
-    dialogs.Show(kUploadUnreachableMessage, kProgramTitle, DialogIcon::Exclamation);
-    return UploadOutcome::Unreachable;
-  }
+  HttpReply all = catalogue.http.Get({AllMelodiesAddress(catalogue.baseUrl), kAllNamesReplyLimit});
+  if (all.failed()) return TellFailure(all, dialogs);
   std::optional<UploadOutcome> refusal = CheckUpload(all.body, name, pendingRtttl);
   if (refusal == UploadOutcome::Exists) {
     dialogs.Show(kAlreadyThereMessage, kProgramTitle, DialogIcon::Information);
@@ -79,11 +89,9 @@ UploadOutcome UploadRtttl(const CatalogueConnection& catalogue, std::string& pen
     dialogs.Show(kDottedNameMessage);
     return UploadOutcome::DottedName;
   }
-  HttpReply sent = catalogue.http.Get(UploadAddress(catalogue.baseUrl, fileName, pendingRtttl));
-  if (sent.failed) {
-    dialogs.Show(kUploadUnreachableMessage, kProgramTitle, DialogIcon::Exclamation);
-    return UploadOutcome::Unreachable;
-  }
+  HttpReply sent =
+      catalogue.http.Get({UploadAddress(catalogue.baseUrl, fileName, pendingRtttl), kMelodyReplyLimit});
+  if (sent.failed()) return TellFailure(sent, dialogs);
   dialogs.Show(kUploadedMessage, kProgramTitle, DialogIcon::Information);
   return UploadOutcome::Sent;
 }

@@ -26,6 +26,7 @@ enum class UploadOutcome {
   Exists,       // the catalogue already lists the file name
   Invalid,      // not an RTTTL text the catalogue takes
   DottedName,   // a "." before the first "="
+  Refused,      // the catalogue turned the upload down; its reason was shown
   Unreachable,  // a request to the catalogue failed; nothing is known to be stored
 };
 

@@ -14,7 +14,7 @@ std::string MciOpenAndPlay(const MelodyRecord& record, Player& player) {
 void MciClose(Player& player) { player.Close(kPlayerAlias); }
 
 PlaybackOutcome PlayMelody(MelodyRecord& record, Dialogs& dialogs, Player& player,
-                           PlaybackWait wait) {
+                           PlaybackWait wait, PlaybackBox* box) {
   ParseCode code = ParseRtttl(record);
   CheckParseResult(code, dialogs);
   record.OutputFile = record.TempPath + kPlaybackFileName;
@@ -33,7 +33,13 @@ PlaybackOutcome PlayMelody(MelodyRecord& record, Dialogs& dialogs, Player& playe
     dialogs.Show(failure, kProgramTitle, DialogIcon::Exclamation);
     return PlaybackOutcome::PlayerFailed;
   }
-  dialogs.Show("Reproduciendo melodia: " + record.Name, "Reproduciendo", DialogIcon::Information);
+  const DialogMessage playing{"Reproduciendo", "Reproduciendo melodia: " + record.Name,
+                              DialogIcon::Information};
+  if (box != nullptr) {
+    box->Show(playing);
+  } else {
+    dialogs.ShowMessage(playing);
+  }
   if (wait == PlaybackWait::UntilMelodyEnds) player.WaitUntilEnded(kPlayerAlias);
   MciClose(player);
   return code > 0 ? PlaybackOutcome::PlayedAfterParseError : PlaybackOutcome::Played;

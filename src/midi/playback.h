@@ -18,6 +18,14 @@ inline constexpr const char* kPlaybackFileName = "rtlTmpFile.mid";
 // to close it, so it waits for the melody to end.
 enum class PlaybackWait { UntilBoxClosed, UntilMelodyEnds };
 
+// A "Reproduciendo" box that shows how far the melody has played; Show
+// returns once the box is closed.
+class PlaybackBox {
+ public:
+  virtual ~PlaybackBox() = default;
+  virtual void Show(const DialogMessage& message) = 0;
+};
+
 enum class PlaybackOutcome {
   Played,
   PlayedAfterParseError,  // the checker complained; what the parse left was played
@@ -27,9 +35,10 @@ enum class PlaybackOutcome {
 
 // Plays the RTTTL text in the record's Rtttl: parses it, reports a failed
 // parse and goes on, writes the temporary MIDI file, plays it and shows the
-// "Reproduciendo" box until it is closed.
+// "Reproduciendo" box (the given box in place of a plain message box) until
+// it is closed.
 PlaybackOutcome PlayMelody(MelodyRecord& record, Dialogs& dialogs, Player& player,
-                           PlaybackWait wait);
+                           PlaybackWait wait, PlaybackBox* box = nullptr);
 
 // Opens the record's OutputFile under the alias and starts it; the reason it
 // could not, or an empty text.

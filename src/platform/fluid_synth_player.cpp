@@ -3,6 +3,7 @@
 #include <alsa/asoundlib.h>
 #include <fluidsynth.h>
 
+#include <fstream>
 #include <thread>
 
 namespace tv {
@@ -33,6 +34,15 @@ fluid_audio_driver_t* OpenAudioDriver(fluid_settings_t* settings, fluid_synth_t*
   return nullptr;
 }
 
+// The division of a Standard MIDI File in ticks per quarter note; 0 for one
+// counted in frames of SMPTE time, or a header that cannot be read.
+int TicksPerQuarter(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  unsigned char header[14] = {};
+  if (!file.read(reinterpret_cast<char*>(header), sizeof header) || (header[12] & 0x80) != 0) return 0;
+  return header[12] << 8 | header[13];
+}
+
 }  // namespace
 
 std::string FluidSynthPlayer::Open(const std::string& path, const std::string& alias) {
@@ -54,6 +64,7 @@ std::string FluidSynthPlayer::Open(const std::string& path, const std::string& a
   }
   player_ = player;
   alias_ = alias;
+  ticksPerQuarter_ = TicksPerQuarter(path);
   return "";
 }
 
@@ -71,6 +82,16 @@ void FluidSynthPlayer::WaitUntilEnded(const std::string& alias) {
   while (engine_.Sounding() && std::chrono::steady_clock::now() < releaseEnd) {
     std::this_thread::sleep_for(kPollInterval);
   }
+}
+
+PlaybackProgress FluidSynthPlayer::Progress(const std::string& alias) {
+  if (!IsOpen(alias) || ticksPerQuarter_ == 0) return {};
+  const long long microsecondsPerQuarter = fluid_player_get_midi_tempo(player_);
+  auto time = [&](int ticks) {
+    return std::chrono::milliseconds(ticks * microsecondsPerQuarter / ticksPerQuarter_ / 1000);
+  };
+  return {time(fluid_player_get_current_tick(player_)), time(fluid_player_get_total_ticks(player_)),
+          MelodyOver(player_)};
 }
 
 void FluidSynthPlayer::Close(const std::string& alias) {

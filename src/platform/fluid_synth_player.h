@@ -23,6 +23,7 @@ class FluidSynthPlayer : public Player {
   std::string Play(const std::string& alias) override;
   void Close(const std::string& alias) override;
   void WaitUntilEnded(const std::string& alias) override;
+  PlaybackProgress Progress(const std::string& alias) override;
 
  private:
   bool IsOpen(const std::string& alias) const { return player_ != nullptr && alias == alias_; }
@@ -31,6 +32,7 @@ class FluidSynthPlayer : public Player {
   std::string alias_;
   fluid_player_t* player_ = nullptr;
   fluid_audio_driver_t* driver_ = nullptr;
+  int ticksPerQuarter_ = 0;  // from the file's header; 0 when it gives none
 };
 
 }  // namespace tv

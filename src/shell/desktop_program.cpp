@@ -27,7 +27,7 @@ DesktopProgram::DesktopProgram()
       http_(curl_),
       synthesizer_(settings_.Get(kSoundFontSetting)),
       player_(synthesizer_),
-      context_{app_, {http_, catalogue_.baseUrl}, player_, ""} {
+      context_{app_, {http_, catalogue_.baseUrl}, player_, "", http_} {
   app_.SetFileDialog(fileDialog_);
 }
 

@@ -8,7 +8,7 @@
 #include "platform/curl_http_client.h"
 #include "platform/fluid_synth_player.h"
 #include "platform/settings_file.h"
-#include "shell/busy_cursor.h"
+#include "shell/background_http_client.h"
 #include "shell/qt_dialogs.h"
 #include "shell/qt_file_dialog.h"
 #include "shell/shell_context.h"
@@ -38,7 +38,7 @@ class DesktopProgram {
   Application app_;
   QtFileDialog fileDialog_;
   CurlHttpClient curl_;
-  BusyCursorHttpClient http_;
+  BackgroundHttpClient http_;
   FluidSynthEngine synthesizer_;
   FluidSynthPlayer player_;
   ShellContext context_;

@@ -10,6 +10,7 @@
 #include "app/program_folder.h"
 #include "catalogue/update_marker.h"
 #include "shell/art.h"
+#include "shell/catalogue_activity.h"
 #include "shell/clickable_area.h"
 #include "shell/form_layout.h"
 #include "shell/help_window.h"
@@ -60,6 +61,7 @@ MainWindow::MainWindow(ShellContext& context)
   repertoire_ = new RepertoireView(this, *List1, context_);
   options_ = new OptionsView(this, context_);
   upload_ = new UploadView(this, context_, PendingRtttl_);
+  new CatalogueActivity(web_->navbanner, context_.requests);
 
   Form_Load();
 }

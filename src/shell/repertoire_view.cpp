@@ -3,7 +3,7 @@
 #include "app/print_page.h"
 #include "catalogue/repertoire_list.h"
 #include "core/melody_file.h"
-#include "midi/playback.h"
+#include "shell/playback_box.h"
 #include "shell/printing/print_job.h"
 #include "shell/entry_list.h"
 #include "shell/form_layout.h"
@@ -93,7 +93,7 @@ void RepertoireView::picreproducir_Click() {
   }
   MelodyRecord& record = context_.app.Record();
   record.Rtttl = UnescapeSharps(*line);
-  PlayMelody(record, context_.app.dialogs(), context_.player, PlaybackWait::UntilBoxClosed);
+  PlayInBox(record, context_);
 }
 
 void RepertoireView::picimprimir_Click() {

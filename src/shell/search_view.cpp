@@ -1,9 +1,8 @@
 #include "shell/search_view.h"
 
-#include <QApplication>
-
 #include "catalogue/catalogue_list.h"
 #include "catalogue/download.h"
+#include "shell/catalogue_activity.h"
 #include "shell/entry_list.h"
 #include "shell/form_layout.h"
 #include "shell/qt_text.h"
@@ -34,6 +33,8 @@ SearchView::SearchView(QWidget* form, QListWidget& list, ShellContext& context)
   connect(picabuscar, &QToolButton::clicked, this, &SearchView::picabuscar_Click);
   connect(picazar, &QToolButton::clicked, this, &SearchView::picazar_Click);
   connect(picdescargar, &QToolButton::clicked, this, &SearchView::picdescargar_Click);
+  // One catalogue request at a time: the view's actions wait for the running one.
+  DisableWhileBusy(context_.requests, {txtbuscar, picabuscar, picazar, picdescargar});
 }
 
 void SearchView::Show() {
@@ -57,9 +58,13 @@ void SearchView::picazar_Click() {
 }
 
 void SearchView::ShowListing(const CatalogueListing& listing) {
-  // Pending events run once before the list is filled; clicks made while the
-  // request ran wait their turn, so one action runs at a time.
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // The user went to another view while the request ran: the shared list is
+  // that view's now.
+  if (picabuscar->isHidden()) return;
+  if (!listing.reached) {
+    context_.app.dialogs().Show(listing.failureMessage, kProgramTitle, DialogIcon::Exclamation);
+    return;
+  }
   FillList(List1, listing.entries);
 }
 

@@ -8,6 +8,8 @@
 
 namespace tv {
 
+class BackgroundHttpClient;
+
 // What the windows work on: the engine's application object and the services
 // the program (or a test) built for this run.
 struct ShellContext {
@@ -17,6 +19,8 @@ struct ShellContext {
   Player& player;
   // Read from ver.dat by the splash; sent with the start page's address.
   std::string programVersion;
+  // The transfer under `catalogue`: whether a request runs, and its cancellation.
+  BackgroundHttpClient& requests;
 };
 
 }  // namespace tv

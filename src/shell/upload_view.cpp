@@ -5,8 +5,9 @@
 
 #include "catalogue/upload.h"
 #include "composer/composer_entry.h"
-#include "midi/playback.h"
+#include "shell/catalogue_activity.h"
 #include "shell/form_layout.h"
+#include "shell/playback_box.h"
 #include "shell/qt_text.h"
 #include "shell/widget_factory.h"
 
@@ -91,6 +92,9 @@ UploadView::UploadView(QWidget* form, ShellContext& context, std::string& pendin
   connect(cmdsubecompo, &QPushButton::clicked, this, &UploadView::cmdsubecompo_Click);
   connect(cmdscuchartttl, &QPushButton::clicked, this, &UploadView::cmdscuchartttl_Click);
   connect(cmdsubirmelortttl, &QPushButton::clicked, this, &UploadView::cmdsubirmelortttl_Click);
+  // Every button here sets the text an upload sends, so all wait for a running request.
+  DisableWhileBusy(context_.requests,
+                   {cmdscuchacumpo, cmdsubecompo, cmdscuchartttl, cmdsubirmelortttl});
 }
 
 void UploadView::Show() {
@@ -144,7 +148,7 @@ void UploadView::cmdsubirmelortttl_Click() {
 void UploadView::Play(const std::string& rtttl) {
   MelodyRecord& record = context_.app.Record();
   record.Rtttl = rtttl;
-  PlayMelody(record, context_.app.dialogs(), context_.player, PlaybackWait::UntilBoxClosed);
+  PlayInBox(record, context_);
 }
 
 void UploadView::Upload(const std::string& name) {

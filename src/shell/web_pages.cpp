@@ -1,19 +1,36 @@
 #include "shell/web_pages.h"
 
 #include <QDesktopServices>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineSettings>
 
 #include "catalogue/catalogue_address.h"
 #include "shell/form_layout.h"
+#include "shell/offline_page.h"
 
 namespace tv {
 namespace {
 
-QWebEngineView* MakeWebView(QWidget* form, const char* name, const QRect& place) {
+// Chromium's code for a load that a newer one replaced: no failure of the catalogue.
+constexpr int kLoadAborted = -3;
+
+QWebEngineView* MakeWebView(QWidget* form, const char* name, const QRect& place,
+                            OfflinePlace offlinePlace) {
   auto* view = new QWebEngineView(form);
   view->setObjectName(QString::fromLatin1(name));
   view->setGeometry(place);
   // The pages are the catalogue's; nothing of the program shows behind them.
   view->page()->setBackgroundColor(QColor(0xff, 0xfb, 0xf3));
+  // When the catalogue cannot be reached the user sees our page, never the engine's.
+  view->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+  QObject::connect(view->page(), &QWebEnginePage::loadingChanged, view,
+                   [view, offlinePlace](const QWebEngineLoadingInfo& loading) {
+                     if (loading.status() != QWebEngineLoadingInfo::LoadFailedStatus ||
+                         loading.errorCode() == kLoadAborted) {
+                       return;
+                     }
+                     view->setHtml(OfflinePageHtml(offlinePlace), OfflinePageBase());
+                   });
   return view;
 }
 
@@ -23,8 +40,8 @@ QUrl Address(const std::string& address) { return QUrl(QString::fromStdString(ad
 
 WebPages::WebPages(QWidget* form, ShellContext& context)
     : QObject(form),
-      WebBrowser1(MakeWebView(form, "WebBrowser1", layout::kContent)),
-      navbanner(MakeWebView(form, "navbanner", layout::kBanner)),
+      WebBrowser1(MakeWebView(form, "WebBrowser1", layout::kContent, OfflinePlace::Content)),
+      navbanner(MakeWebView(form, "navbanner", layout::kBanner, OfflinePlace::Banner)),
       Timer1(new QTimer(form)),
       context_(context) {
   // The keyboard stays with the view's controls, never with the banner.

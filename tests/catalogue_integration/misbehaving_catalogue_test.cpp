@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue_list.h"
 #include "catalogue/download.h"
+#include "catalogue/request_failure.h"
 #include "catalogue/upload.h"
 #include "platform/curl_http_client.h"
 #include "scripted_http_server.h"
@@ -31,19 +32,25 @@ class MisbehavingCatalogueTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
 
   // Everything the client would do with this catalogue gives up without
-  // storing or reporting success.
-  void ExpectNothingWorks(const std::string& base) {
+  // storing or reporting success, and says why: the catalogue could not be
+  // reached, or (timedOut) it did not answer in time.
+  void ExpectNothingWorks(const std::string& base, bool timedOut = false) {
     CatalogueConnection catalogue{http_, base};
-    CatalogueListing search = SearchCatalogue(catalogue, "tema");
-    EXPECT_FALSE(search.reached);
-    EXPECT_EQ(search.entries, kNoResults);
-    EXPECT_EQ(RandomCatalogueList(catalogue).entries, kNoResults);
+    const std::string listFailure = timedOut ? kRequestTimedOutMessage : kCatalogueUnreachableMessage;
+    for (const CatalogueListing& listing :
+         {SearchCatalogue(catalogue, "tema"), RandomCatalogueList(catalogue)}) {
+      EXPECT_FALSE(listing.reached);
+      EXPECT_TRUE(listing.entries.empty()) << "a failure is no empty result";
+      EXPECT_EQ(listing.failureMessage, listFailure);
+    }
 
     std::string pending = "tema:d=4,o=5,b=125:c";
     EXPECT_EQ(UploadRtttl(catalogue, pending, "tema", dialogs_), UploadOutcome::Unreachable);
     EXPECT_EQ(DownloadMelody(catalogue, {"tema", 20}, home_, dialogs_), DownloadOutcome::Failed);
-    EXPECT_EQ(dialogs_.Texts(),
-              (std::vector<std::string>{kUploadUnreachableMessage, kDownloadFailedMessage}));
+    const std::vector<std::string> told =
+        timedOut ? std::vector<std::string>{kRequestTimedOutMessage, kRequestTimedOutMessage}
+                 : std::vector<std::string>{kUploadUnreachableMessage, kDownloadFailedMessage};
+    EXPECT_EQ(dialogs_.Texts(), told);
     EXPECT_TRUE(IsEmptyFolder(fs::path(home_) / "melodias"));
   }
 
@@ -58,7 +65,71 @@ TEST_F(MisbehavingCatalogueTest, ServerThatIsDown) { ExpectNothingWorks(testing:
 TEST_F(MisbehavingCatalogueTest, ServerThatNeverAnswersEndsInTheTimeout) {
   testing::SilentListener silent;
   ASSERT_FALSE(silent.BaseUrl().empty());
-  ExpectNothingWorks(silent.BaseUrl());
+  ExpectNothingWorks(silent.BaseUrl(), true);
+}
+
+// A request that is cancelled gives up and says so, whatever the catalogue does.
+TEST_F(MisbehavingCatalogueTest, CancelledRequestsAreNeitherTimeoutsNorConnectionFailures) {
+  testing::SilentListener silent;
+  ASSERT_FALSE(silent.BaseUrl().empty());
+  const std::atomic<bool> cancelled{true};
+  EXPECT_EQ(http_.Get({silent.BaseUrl() + "/azar.php", kListReplyLimit, &cancelled}).failure,
+            HttpFailure::Cancelled);
+  EXPECT_EQ(http_.Get({silent.BaseUrl() + "/azar.php", kListReplyLimit}).failure,
+            HttpFailure::TimedOut);
+  EXPECT_EQ(http_.Get({testing::ClosedPortUrl() + "/azar.php", kListReplyLimit}).failure,
+            HttpFailure::Unreachable);
+}
+
+// Replies are capped while they arrive: a melody, a list and the list of all
+// names each have their limit; past it nothing is stored or listed.
+TEST_F(MisbehavingCatalogueTest, RepliesOverTheirLimitAreRefused) {
+  const std::string record = "tema (tema.20)498";
+  testing::ScriptedHttpServer server([&](const std::string& target) {
+    if (target == "/tonos/justo.1") {
+      return testing::ScriptedReply{200, "justo:d=4,o=5,b=125:" + std::string(kMelodyReplyLimit - 21, 'c') + "\n"};
+    }
+    if (target.starts_with("/tonos/")) {
+      return testing::ScriptedReply{200, "grande:d=4,o=5,b=125:" + std::string(kMelodyReplyLimit, 'c')};
+    }
+    std::string list;
+    while (list.size() <= kListReplyLimit) list += record;
+    return testing::ScriptedReply{200, list};
+  });
+  CatalogueConnection catalogue{http_, server.BaseUrl()};
+  EXPECT_EQ(DownloadMelody(catalogue, {"grande", 2}, home_, dialogs_), DownloadOutcome::Failed);
+  EXPECT_EQ(dialogs_.Texts(), std::vector<std::string>{kReplyTooLargeMessage});
+  EXPECT_TRUE(IsEmptyFolder(fs::path(home_) / "melodias"));
+
+  CatalogueListing listing = SearchCatalogue(catalogue, "tema");
+  EXPECT_FALSE(listing.reached);
+  EXPECT_TRUE(listing.entries.empty());
+  EXPECT_EQ(listing.failureMessage, kReplyTooLargeMessage);
+
+  EXPECT_EQ(DownloadMelody(catalogue, {"justo", 1}, home_, dialogs_), DownloadOutcome::Stored)
+      << "a reply of exactly the limit is taken";
+}
+
+// An upload the catalogue turns down shows the catalogue's own reason, in the
+// library and on the command line, never the connection message.
+TEST_F(MisbehavingCatalogueTest, RefusedUploadShowsTheCatalogueReason) {
+  const std::string reason = "No se ha guardado la melodía: el motivo del catálogo.";
+  testing::ScriptedHttpServer server([&](const std::string& target) {
+    if (target.starts_with("/uploadertonos.php")) return testing::ScriptedReply{400, reason + "\n"};
+    return testing::ScriptedReply{200, ""};
+  });
+  CatalogueConnection catalogue{http_, server.BaseUrl()};
+  std::string pending = "tema:d=4,o=5,b=125:c";
+  EXPECT_EQ(UploadRtttl(catalogue, pending, "tema", dialogs_), UploadOutcome::Refused);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0], (DialogMessage{kProgramTitle, reason, DialogIcon::Exclamation}));
+
+  testing::ProgramRun upload = testing::RunProgram(
+      TV_CLI, {"--home", home_, "--server", server.BaseUrl(), "upload", "--text", pending},
+      testing::IsolatedHomeEnvironment(folder_));
+  EXPECT_EQ(upload.exitCode, 1);
+  EXPECT_NE(upload.err.find(reason), std::string::npos) << upload.err;
+  EXPECT_EQ(upload.err.find(kUploadUnreachableMessage), std::string::npos) << upload.err;
 }
 
 TEST_F(MisbehavingCatalogueTest, ErrorStatusesAndEmptyRepliesAreFailures) {
@@ -116,7 +187,7 @@ TEST_F(MisbehavingCatalogueTest, CommandLineExitsWithFailureWhenTheCatalogueIsDo
   testing::ProgramRun search =
       testing::RunProgram(TV_CLI, {"--home", home_, "--server", down, "search", "tema"}, environment);
   EXPECT_EQ(search.exitCode, 1);
-  EXPECT_EQ(search.out, std::string(kNoMelodyFound) + "\t0\n" + kTryFewerWords + "\t0\n");
+  EXPECT_EQ(search.out, "") << "a failure is no empty result";
   testing::ProgramRun upload = testing::RunProgram(
       TV_CLI, {"--home", home_, "--server", down, "upload", "--text", "tema:d=4,o=5,b=125:c"},
       environment);

@@ -71,12 +71,14 @@ void ScriptedHttpServer::Answer(int connection) {
   }
   ScriptedReply reply = script_(target);
   std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) +
-                         "\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                         "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
+                         std::to_string(reply.body.size()) +
                          "\r\nConnection: close\r\n\r\n" + reply.body;
   const char* data = response.data();
   std::size_t left = response.size();
   while (left > 0) {
-    ssize_t sent = write(connection, data, left);
+    // The client may stop reading (a reply over its limit): no SIGPIPE then.
+    ssize_t sent = send(connection, data, left, MSG_NOSIGNAL);
     if (sent <= 0) return;
     data += sent;
     left -= static_cast<std::size_t>(sent);

@@ -1,5 +1,5 @@
 // The splash, and the Qt adapters the engine is handed: message boxes, the
-// save dialog behind clsOpenSave, and the busy cursor of catalogue requests.
+// save dialog behind clsOpenSave.
 #include <filesystem>
 #include <fstream>
 
@@ -39,16 +39,6 @@ void AnswerNextMessageBox(SeenDialog& seen) {
 void WriteVersionFile(const ShellRig& rig, const char* content) {
   std::ofstream(rig.ProgramFolder() + "/ver.dat", std::ios::binary) << content;
 }
-
-class InspectingHttp : public HttpClient {
- public:
-  HttpReply Get(const std::string& /*url*/) override {
-    const QCursor* cursor = QApplication::overrideCursor();
-    shape = cursor != nullptr ? cursor->shape() : Qt::ArrowCursor;
-    return {"", false};
-  }
-  Qt::CursorShape shape = Qt::ArrowCursor;
-};
 
 }  // namespace
 
@@ -172,14 +162,6 @@ class AdaptersTest : public QObject {
     QCOMPARE(rig.dialogs.shown[0].title, std::string("TonoVerbena-Kyocera"));
     QCOMPARE(Control<QPlainTextEdit>(*window, "textresultado")->toPlainText(), before);
     QVERIFY(QDir(rig.home.path()).entryList({"*.kws"}).isEmpty());
-  }
-
-  void CatalogueRequestsShowTheBusyCursor() {
-    InspectingHttp inner;
-    BusyCursorHttpClient http(inner);
-    http.Get("http://127.0.0.1:9/azar.php");
-    QCOMPARE(inner.shape, Qt::WaitCursor);
-    QCOMPARE(QApplication::overrideCursor(), nullptr);
   }
 };
 

@@ -6,11 +6,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QWebEngineView>
 
 #include "catalogue/download.h"
 #include "catalogue/list_entry.h"
 #include "catalogue/upload.h"
+#include "catalogue/request_failure.h"
 #include "core/melody_file.h"
+#include "scripted_http_server.h"
 #include "shell_rig.h"
 
 namespace tv::testing {
@@ -162,15 +165,91 @@ class CatalogueViewsTest : public QObject {
     QVERIFY(window->PendingRtttl().empty());
   }
 
-  // A catalogue that does not answer gives the no-result entries and no box.
-  void UnreachableCatalogueListsNoResults() {
+  // A catalogue that cannot be reached is no empty result: the user is told,
+  // in the words of the download and upload failures, and the list stays empty.
+  void UnreachableCatalogueSaysSo_data() {
+    QTest::addColumn<QString>("words");  // empty: the random list
+    QTest::newRow("search") << QStringLiteral("marcha");
+    QTest::newRow("random") << QString();
+  }
+  void UnreachableCatalogueSaysSo() {
+    QFETCH(QString, words);
     ShellRig rig;
     auto window = rig.OpenMainWindow();
     Click(*window, "cmdbuscar");
-    Search(*window, QStringLiteral("marcha"));
-    QCOMPARE(ListTexts(*window), QStringList({QString::fromUtf8(kNoMelodyFound),
-                                              QString::fromUtf8(kTryFewerWords)}));
-    QVERIFY(rig.dialogs.shown.empty());
+    if (words.isEmpty()) {
+      Click(*window, "picazar");
+    } else {
+      Search(*window, words);
+    }
+    QVERIFY(ListTexts(*window).isEmpty());
+    QCOMPARE(rig.dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(rig.dialogs.shown[0],
+             (DialogMessage{kProgramTitle, kCatalogueUnreachableMessage, DialogIcon::Exclamation}));
+  }
+
+  // A catalogue that takes the connection and never answers: the window
+  // shows the request running, the views still switch, the search actions
+  // wait, and "Cancelar" ends the wait with a message that says so.
+  void HangingSearchCanBeCancelledWhileTheViewsSwitch() {
+    SilentListener silent;
+    ShellRig rig(silent.BaseUrl());
+    auto window = rig.OpenMainWindow();
+    Click(*window, "cmdbuscar");
+    auto* activity = Control(*window, "actividadCatalogo");
+    QVERIFY(activity->isHidden());
+    bool checked = false;
+    WhenReady([activity] { return activity->isVisible(); }, [&] {
+      QVERIFY(!Control(*window, "picabuscar")->isEnabled());
+      QVERIFY(!Control(*window, "picdescargar")->isEnabled());
+      Click(*window, "cmdrepertorio");
+      QCOMPARE(window->CurrentView(), int(kRepertoireView));
+      Click(*window, "cmdbuscar");
+      QCOMPARE(window->CurrentView(), int(kSearchView));
+      QVERIFY(rig.dialogs.shown.empty());
+      Click(*window, "cmdcancelar");
+      checked = true;
+    });
+    Search(*window, QStringLiteral("tema"));
+    QVERIFY(checked);
+    QCOMPARE(rig.dialogs.Texts(), std::vector<std::string>{kRequestCancelledMessage});
+    QVERIFY(ListTexts(*window).isEmpty());
+    QVERIFY(activity->isHidden());
+    QVERIFY(Control(*window, "picabuscar")->isEnabled());
+  }
+
+  // An upload the catalogue turns down shows its reason, not the advice to
+  // try again later.
+  void RefusedUploadShowsTheCatalogueReason() {
+    const std::string reason = "No se ha guardado la melodía: el catálogo no la quiere.";
+    ScriptedHttpServer refusing([&reason](const std::string& target) {
+      if (target.starts_with("/uploadertonos.php")) return ScriptedReply{400, reason};
+      return ScriptedReply{200, ""};
+    });
+    ShellRig rig(refusing.BaseUrl());
+    auto window = rig.OpenMainWindow();
+    Click(*window, "cmdinicio");
+    Control<QPlainTextEdit>(*window, "txtrtttlsube")
+        ->setPlainText(QStringLiteral("Rechazada:d=4,o=5,b=125:c"));
+    Click(*window, "cmdsubirmelortttl");
+    QCOMPARE(rig.dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(rig.dialogs.shown[0], (DialogMessage{kProgramTitle, reason, DialogIcon::Exclamation}));
+  }
+
+  // Without a catalogue the start page, the banner and page 906 show our
+  // own page, never the browser engine's error page.
+  void PagesWithoutTheCatalogueShowOurOwnPage() {
+    const QString offline = QStringLiteral("Sin conexión con el catálogo");
+    ShellRig rig;
+    auto window = rig.OpenMainWindow();
+    auto* browser = Control<QWebEngineView>(*window, "WebBrowser1");
+    QTRY_COMPARE_WITH_TIMEOUT(browser->title(), offline, 20000);
+    Click(*window, "cmdbuscar");
+    QTRY_COMPARE_WITH_TIMEOUT(Control<QWebEngineView>(*window, "navbanner")->title(), offline, 20000);
+    browser->setHtml(QStringLiteral("<title>otra</title>"));
+    QTRY_COMPARE_WITH_TIMEOUT(browser->title(), QStringLiteral("otra"), 20000);
+    Click(*window, "cmd906");
+    QTRY_COMPARE_WITH_TIMEOUT(browser->title(), offline, 20000);
   }
 
  private:

@@ -74,6 +74,22 @@ void AnswerNextFileDialog(const QString& path, FileDialogSeen* seen) {
   poll->start(20);
 }
 
+void WhenReady(std::function<bool()> ready, std::function<void()> act) {
+  auto* poll = new QTimer(qApp);
+  QObject::connect(poll, &QTimer::timeout, [poll, ready = std::move(ready), act = std::move(act)] {
+    if (!ready()) return;
+    poll->stop();
+    poll->deleteLater();
+    act();
+  });
+  poll->start(20);
+}
+
+QWidget* OpenModal(const char* name) {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal != nullptr && modal->objectName() == QLatin1String(name) ? modal : nullptr;
+}
+
 void PrepareShellTest() {
   PrepareWebEngine();
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -90,7 +106,7 @@ ShellRig::ShellRig(const std::string& catalogueUrl)
   app = std::make_unique<Application>(ProgramFolder(), dialogs, settings);
   app->SetFileDialog(fileDialog);
   context = std::make_unique<ShellContext>(
-      ShellContext{*app, {http, ReadCatalogueSettings(settings, "").baseUrl}, player, ""});
+      ShellContext{*app, {http, ReadCatalogueSettings(settings, "").baseUrl}, player, "", http});
 }
 
 std::string ShellRig::ProgramFolder() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@
 #include "app/application.h"
 #include "platform/curl_http_client.h"
 #include "platform/settings_file.h"
-#include "shell/busy_cursor.h"
+#include "shell/background_http_client.h"
 #include "shell/main_window.h"
 #include "shell/qt_file_dialog.h"
 #include "shell/shell_context.h"
@@ -42,7 +43,10 @@ class RecordingPlayer : public Player {
   std::string Play(const std::string& alias) override;
   void Close(const std::string& alias) override;
   void WaitUntilEnded(const std::string& /*alias*/) override {}
+  PlaybackProgress Progress(const std::string& /*alias*/) override { return progress; }
   std::vector<std::string> calls;
+  // What the player says of the melody; by default it has ended.
+  PlaybackProgress progress;
 };
 
 // The windows' services over a temporary home: a program folder prepared from
@@ -68,7 +72,7 @@ class ShellRig {
   RecordingDialogs dialogs;
   std::unique_ptr<Application> app;
   CurlHttpClient curl;
-  BusyCursorHttpClient http;
+  BackgroundHttpClient http;
   RecordingPlayer player;
   QtFileDialog fileDialog;
   std::unique_ptr<ShellContext> context;
@@ -95,6 +99,13 @@ struct FileDialogSeen {
 // Answers the next file dialog the program opens with a path, or cancels it
 // when the path is empty.
 void AnswerNextFileDialog(const QString& path, FileDialogSeen* seen = nullptr);
+
+// Runs `act` once `ready` holds, checking from the event loop: the way to act
+// while the program waits in a modal box or for a catalogue reply.
+void WhenReady(std::function<bool()> ready, std::function<void()> act);
+
+// The modal window with this name, when one is open.
+QWidget* OpenModal(const char* name);
 
 // Before the QApplication: Qt WebEngine's needs, and a screen of its own
 // when the test runs without a display.

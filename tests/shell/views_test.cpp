@@ -8,7 +8,9 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -310,7 +312,7 @@ class ViewsTest : public QObject {
     QCOMPARE(QString::fromStdString(cli.out).trimmed(), QStringLiteral("3210,3310,3330,3390,8250"));
 
     rig.app = std::make_unique<Application>(rig.ProgramFolder(), rig.dialogs, rig.settings);
-    ShellContext context{*rig.app, rig.context->catalogue, rig.player, ""};
+    ShellContext context{*rig.app, rig.context->catalogue, rig.player, "", rig.http};
     MainWindow window(context);
     Click(window, "cmdopciones");
     QCOMPARE(Control<QComboBox>(window, "cmbmarcas")->currentText(), QStringLiteral("Nokia"));
@@ -385,13 +387,16 @@ class ViewsTest : public QObject {
     QTest::keyClicks(Control<QLineEdit>(*window, "txtcomponombremelodia"), QStringLiteral("Prueba"));
     QTest::keyClicks(Control<QComboBox>(*window, "txtcompoTempo")->lineEdit(), QStringLiteral("125"));
     Control<QPlainTextEdit>(*window, "txtmelodiacompo")->setPlainText(QStringLiteral("4f1, 8a1, 8.#a2"));
+    QString boxText;
+    WhenReady([] { return OpenModal("cajaReproduciendo") != nullptr; }, [&boxText] {
+      boxText = Control<QLabel>(*OpenModal("cajaReproduciendo"), "lblreproduciendo")->text();
+    });
     Click(*window, "cmdscuchacumpo");
     QCOMPARE(QString::fromStdString(window->PendingRtttl()),
              QStringLiteral("Prueba:d=4,o=5,b=125:f,8a,8a#.6"));
     QCOMPARE(Control<QPlainTextEdit>(*window, "rtf")->toPlainText(), QStringLiteral("f,8a,8a#.6"));
-    QCOMPARE(rig.dialogs.shown.size(), std::size_t(1));
-    QCOMPARE(rig.dialogs.shown[0].title, std::string("Reproduciendo"));
-    QCOMPARE(rig.dialogs.shown[0].text, std::string("Reproduciendo melodia: Prueba"));
+    QCOMPARE(boxText, QStringLiteral("Reproduciendo melodia: Prueba"));
+    QVERIFY(rig.dialogs.shown.empty());
     QCOMPARE(rig.player.calls.back(), std::string("close mR2M"));
     QVERIFY(std::find(rig.player.calls.begin(), rig.player.calls.end(), "play mR2M") !=
             rig.player.calls.end());
@@ -415,15 +420,49 @@ class ViewsTest : public QObject {
     Click(*window, "picreproducir");  // nothing selected
     QVERIFY(rig.player.calls.empty());
     SelectEntry(*window, QStringLiteral("Titulo (abc)"));
+    // The melody plays on: the box shows how far, until "Detener" closes it.
+    rig.player.progress = {std::chrono::milliseconds(1500), std::chrono::milliseconds(64000), false};
+    bool stopped = false;
+    WhenReady([] { return OpenModal("cajaReproduciendo") != nullptr; }, [&] {
+      QWidget& box = *OpenModal("cajaReproduciendo");
+      QCOMPARE(box.windowTitle(), QStringLiteral("Reproduciendo"));
+      QCOMPARE(Control<QLabel>(box, "lblreproduciendo")->text(),
+               QStringLiteral("Reproduciendo melodia: Titulo"));
+      QCOMPARE(Control<QLabel>(box, "lbltiempo")->text(), QStringLiteral("0:01 / 1:04"));
+      QCOMPARE(Control<QProgressBar>(box, "barrareproduccion")->value(), 1500);
+      QCOMPARE(Control<QProgressBar>(box, "barrareproduccion")->maximum(), 64000);
+      QCOMPARE(rig.player.calls.back(), std::string("play mR2M"));
+      Click(box, "cmddetener");
+      stopped = true;
+    });
     Click(*window, "picreproducir");
+    QVERIFY(stopped);
+    QCOMPARE(rig.player.calls.back(), std::string("close mR2M"));
     QCOMPARE(rig.app->Record().Rtttl, std::string("Titulo:d=4,o=5,b=125:8c#6"));
-    QCOMPARE(rig.dialogs.Texts(), std::vector<std::string>{"Reproduciendo melodia: Titulo"});
+    QVERIFY(rig.dialogs.shown.empty());
     const std::string open = "open " + rig.app->Record().TempPath + "rtlTmpFile.mid mR2M";
     QVERIFY(std::find(rig.player.calls.begin(), rig.player.calls.end(), open) !=
             rig.player.calls.end());
   }
 
   // A visible banner is reloaded on every tick of Timer1; a hidden one is not.
+  // Once the melody has ended the box fills its bar and closes by itself.
+  void PlaybackBoxClosesItselfAfterTheMelody() {
+    ShellRig rig(catalogue_.BaseUrl());
+    auto window = rig.OpenMainWindow();
+    Click(*window, "cmdinicio");
+    Control<QPlainTextEdit>(*window, "txtrtttlsube")->setPlainText(QStringLiteral("Fin:d=4,o=5,b=125:c"));
+    rig.player.progress = {std::chrono::milliseconds(0), std::chrono::milliseconds(2500), true};
+    QString time;
+    WhenReady([] { return OpenModal("cajaReproduciendo") != nullptr; }, [&time] {
+      time = Control<QLabel>(*OpenModal("cajaReproduciendo"), "lbltiempo")->text();
+    });
+    Click(*window, "cmdscuchartttl");
+    QCOMPARE(time, QStringLiteral("0:02 / 0:02"));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(rig.player.calls.back(), std::string("close mR2M"));
+  }
+
   void BannerTimerReloadsOnlyAVisibleBanner() {
     ShellRig rig(catalogue_.BaseUrl());
     auto window = rig.OpenMainWindow();
