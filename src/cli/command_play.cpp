@@ -13,6 +13,7 @@ namespace {
 struct PlayOptions {
   MelodySource melody;
   std::optional<std::string> wav;
+  std::optional<std::string> sound;
 };
 
 void RunPlay(CliContext& context, const PlayOptions& options) {
@@ -26,7 +27,8 @@ void RunPlay(CliContext& context, const PlayOptions& options) {
   }
   MelodyRecord& record = app.Record();
   record.Rtttl = *melody;
-  FluidSynthEngine engine(context.Settings().Get(kSoundFontSetting));
+  Sound sound = options.sound ? *SoundNamed(*options.sound) : StoredSound(context.Settings());
+  FluidSynthEngine engine(context.Settings().Get(kSoundFontSetting), sound);
   std::unique_ptr<Player> player;
   if (options.wav) {
     player = std::make_unique<WavRenderPlayer>(engine, *options.wav);
@@ -51,6 +53,7 @@ void AddPlayCommand(CLI::App& cli, CliContext& context) {
   AddMelodySourceOptions(*command, options->melody);
   command->add_option("--wav", options->wav,
                       "Graba el sonido en este fichero WAV en lugar de la tarjeta de sonido");
+  AddSoundOption(*command, options->sound);
   command->callback([&context, command, options] {
     RequireMelodySource(*command);
     RunPlay(context, *options);

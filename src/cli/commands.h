@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include <CLI/CLI.hpp>
 
 #include "cli/cli_context.h"
@@ -17,5 +20,9 @@ void AddSearchCommand(CLI::App& cli, CliContext& context);
 void AddRandomCommand(CLI::App& cli, CliContext& context);
 void AddDownloadCommand(CLI::App& cli, CliContext& context);
 void AddUploadCommand(CLI::App& cli, CliContext& context);
+void AddExportCommand(CLI::App& cli, CliContext& context);
+
+// --sound, checked against the sounds' names.
+void AddSoundOption(CLI::App& command, std::optional<std::string>& sound);
 
 }  // namespace tv
