@@ -43,7 +43,12 @@ class M4rEncoder : public AudioEncoder {
     codec_->bit_rate = kBitRate;
     codec_->time_base = AVRational{1, shape.sampleRate};
     if ((muxer_->oformat->flags & AVFMT_GLOBALHEADER) != 0) codec_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (avcodec_open2(codec_, aac, nullptr) < 0 ||
+    // The fast coder: the default search costs several times more for little gain at 128 kb/s.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "aac_coder", "fast", 0);
+    int opened = avcodec_open2(codec_, aac, &options);
+    av_dict_free(&options);
+    if (opened < 0 ||
         avcodec_parameters_from_context(stream_->codecpar, codec_) < 0) {
       return false;
     }

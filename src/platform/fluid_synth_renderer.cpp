@@ -8,7 +8,7 @@ namespace tv {
 namespace {
 
 // Enough for a monophonic melody with the releases of its last few notes.
-constexpr int kLeanPolyphony = 12;
+constexpr int kLeanPolyphony = 8;
 
 }  // namespace
 

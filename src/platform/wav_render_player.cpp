@@ -11,7 +11,8 @@
 namespace tv {
 namespace {
 
-constexpr long kBlockFrames = 4096;
+// Small enough that the file ends close to where the melody and its release do.
+constexpr long kBlockFrames = 1024;
 
 std::int16_t Pcm16(float sample) {
   return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0F, 1.0F) * 32767));
@@ -62,9 +63,10 @@ std::string WavRenderPlayer::Render() {
   if (!wav.IsOpen()) return "No se ha podido grabar el fichero de sonido:\r\n" + wavPath_;
   std::vector<float> rendered(kBlockFrames * channels);
   std::vector<std::int16_t> block(rendered.size());
-  auto renderBlock = [&] {
-    renderer.Render(rendered.data(), kBlockFrames);
-    std::transform(rendered.begin(), rendered.end(), block.begin(), Pcm16);
+  auto renderBlock = [&](long frames = kBlockFrames) {
+    renderer.Render(rendered.data(), frames);
+    block.resize(static_cast<std::size_t>(frames * channels));
+    std::transform(rendered.begin(), rendered.begin() + static_cast<long>(block.size()), block.begin(), Pcm16);
   };
   auto keepBlock = [&] {
     if (observer_) observer_(block);
@@ -73,18 +75,19 @@ std::string WavRenderPlayer::Render() {
   // The player reads its file in the first block: only then is a melody of
   // no length known, and nothing of it is kept.
   renderBlock();
-  bool written = renderer.MelodyIsEmpty() || keepBlock();
-  while (written && !renderer.MelodyOver()) {
-    renderBlock();
+  bool written = true;
+  if (!renderer.MelodyIsEmpty()) {
     written = keepBlock();
-  }
-  // The last notes ring on after the melody, up to the longest release.
-  const long releaseFrames = renderer.SampleRate() * kLongestRelease.count() / 1000;
-  for (long frames = 0; written && !renderer.MelodyIsEmpty() && renderer.Sounding() &&
-                        frames < releaseFrames;
-       frames += kBlockFrames) {
-    renderBlock();
-    written = keepBlock();
+    while (written && !renderer.MelodyOver()) {
+      renderBlock();
+      written = keepBlock();
+    }
+    // The last notes ring on after the melody, up to the longest release.
+    const long releaseFrames = renderer.SampleRate() * kLongestRelease.count() / 1000;
+    for (long frames = 0; written && renderer.Sounding() && frames < releaseFrames; frames += kBlockFrames) {
+      renderBlock(std::min(kBlockFrames, releaseFrames - frames));
+      written = keepBlock();
+    }
   }
   renderer.Stop();
   if (wav.Full()) {
