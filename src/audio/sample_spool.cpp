@@ -26,6 +26,8 @@ ssize_t WriteSome(int fd, void* bytes, std::size_t size, off_t offset) {
 }  // namespace
 
 SampleSpool::SampleSpool(const std::string& folder) {
+  // Without the private folder the file would land in the current one.
+  if (folder.empty()) return;
   std::string name = folder + "muestras.XXXXXX";
   fd_ = mkstemp(name.data());
   // Unnamed from the start: nothing is left behind, whatever happens.

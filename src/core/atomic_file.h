@@ -19,7 +19,6 @@ class AtomicFile {
   bool IsOpen() const { return fd_ >= 0; }
   // The temporary file, for libraries that open files by name themselves.
   const std::string& TempPath() const { return tempPath_; }
-  int Descriptor() const { return fd_; }
 
   // False when the bytes could not all be written.
   bool Write(const char* data, std::size_t size);
