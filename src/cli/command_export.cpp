@@ -1,9 +1,9 @@
 #include <optional>
 
 #include "audio/ring_tone_export.h"
-#include "audio/sound.h"
 #include "cli/commands.h"
 #include "cli/melody_source.h"
+#include "cli/sound_option.h"
 #include "core/file_extension.h"
 #include "platform/audio_codecs_library.h"
 #include "platform/fluid_synth_renderer.h"
@@ -35,7 +35,7 @@ void RunExport(CliContext& context, const ExportOptions& options) {
   RingToneRequest request{ChosenFormat(options), options.seconds, ""};
   request.outPath = WithExtension(options.out, InfoOf(request.format).extension);
   Application& app = context.App();
-  Sound sound = options.sound ? *SoundNamed(*options.sound) : StoredSound(context.Settings());
+  Sound sound = ChosenSound(options.sound, context.Settings());
   nlohmann::json answer{{"name", nullptr}, {"out", nullptr}, {"format", InfoOf(request.format).name},
                         {"sound", SoundName(sound)}};
   std::optional<std::string> melody = MelodyText(options.melody, app);
@@ -56,22 +56,11 @@ void RunExport(CliContext& context, const ExportOptions& options) {
   context.Answer(answer, "");
 }
 
-std::string CheckSoundName(const std::string& name) {
-  return SoundNamed(name) ? "" : "sonido desconocido: usa instrumento o movil";
-}
-
 std::string CheckFormatName(const std::string& name) {
   return AudioFormatNamed(name) ? "" : "formato desconocido: usa ogg, m4r, mp3, flac o wav";
 }
 
 }  // namespace
-
-void AddSoundOption(CLI::App& command, std::optional<std::string>& sound) {
-  command.add_option("--sound", sound,
-                     "Sonido: instrumento (el de la melodía, General MIDI) o movil (zumbador de "
-                     "móvil antiguo); por omisión, el guardado")
-      ->check(CheckSoundName);
-}
 
 void AddExportCommand(CLI::App& cli, CliContext& context) {
   CLI::App* command = cli.add_subcommand(

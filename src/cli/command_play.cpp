@@ -3,6 +3,7 @@
 
 #include "cli/commands.h"
 #include "cli/melody_source.h"
+#include "cli/sound_option.h"
 #include "midi/playback.h"
 #include "platform/fluid_synth_player.h"
 #include "platform/wav_render_player.h"
@@ -27,7 +28,7 @@ void RunPlay(CliContext& context, const PlayOptions& options) {
   }
   MelodyRecord& record = app.Record();
   record.Rtttl = *melody;
-  Sound sound = options.sound ? *SoundNamed(*options.sound) : StoredSound(context.Settings());
+  Sound sound = ChosenSound(options.sound, context.Settings());
   FluidSynthEngine engine(context.Settings().Get(kSoundFontSetting), sound);
   std::unique_ptr<Player> player;
   if (options.wav) {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include <CLI/CLI.hpp>
 
 #include "cli/cli_context.h"
@@ -21,8 +18,5 @@ void AddRandomCommand(CLI::App& cli, CliContext& context);
 void AddDownloadCommand(CLI::App& cli, CliContext& context);
 void AddUploadCommand(CLI::App& cli, CliContext& context);
 void AddExportCommand(CLI::App& cli, CliContext& context);
-
-// --sound, checked against the sounds' names.
-void AddSoundOption(CLI::App& command, std::optional<std::string>& sound);
 
 }  // namespace tv

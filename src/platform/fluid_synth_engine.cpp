@@ -28,6 +28,20 @@ void SilenceLibraryLog() {
   }
 }
 
+// General MIDI's "Lead 1 (square)", counted from 0.
+constexpr int kSquareLeadProgram = 80;
+constexpr int kProgramChange = 0xC0;
+
+// Every event the MIDI player sends; the buzzer plays whatever instrument the file names.
+int PlayEvent(void* data, fluid_midi_event_t* event) {
+  auto* engine = static_cast<FluidSynthEngine*>(data);
+  if (engine->sound() == Sound::PhoneBuzzer && fluid_midi_event_get_type(event) == kProgramChange) {
+    return fluid_synth_program_change(engine->Synth(), fluid_midi_event_get_channel(event),
+                                      kSquareLeadProgram);
+  }
+  return fluid_synth_handle_midi_event(engine->Synth(), event);
+}
+
 }  // namespace
 
 std::string FindSoundFont(const std::string& setting) {
@@ -37,9 +51,6 @@ std::string FindSoundFont(const std::string& setting) {
   }
   return "";
 }
-
-// General MIDI's "Lead 1 (square)", counted from 0.
-constexpr int kSquareLeadProgram = 80;
 
 FluidSynthEngine::FluidSynthEngine(std::string soundFontSetting, Sound sound)
     : soundFontSetting_(std::move(soundFontSetting)), sound_(sound) {}
@@ -85,20 +96,6 @@ void FluidSynthEngine::ApplySound() {
   fluid_synth_reverb_on(synth_, -1, effects);
   fluid_synth_chorus_on(synth_, -1, effects);
 }
-
-namespace {
-
-int PlayEvent(void* data, fluid_midi_event_t* event) {
-  auto* engine = static_cast<FluidSynthEngine*>(data);
-  constexpr int kProgramChange = 0xC0;
-  if (engine->sound() == Sound::PhoneBuzzer && fluid_midi_event_get_type(event) == kProgramChange) {
-    return fluid_synth_program_change(engine->Synth(), fluid_midi_event_get_channel(event),
-                                      kSquareLeadProgram);
-  }
-  return fluid_synth_handle_midi_event(engine->Synth(), event);
-}
-
-}  // namespace
 
 fluid_player_t* NewMelodyPlayer(FluidSynthEngine& engine) {
   fluid_player_t* player = new_fluid_player(engine.Synth());
