@@ -51,6 +51,43 @@ void WavRenderPlayer::Close(const std::string& alias) {
   alias_.clear();
 }
 
+namespace {
+
+// Renders the started melody and the release of its last notes into the
+// file; false when a block could not be written.
+bool RenderMelody(FluidSynthRenderer& renderer, WavFileWriter& wav,
+                  const WavRenderPlayer::BlockObserver& observer) {
+  const auto channels = static_cast<std::size_t>(renderer.Channels());
+  std::vector<float> rendered(kBlockFrames * channels);
+  std::vector<std::int16_t> block;
+  auto renderBlock = [&](long frames) {
+    renderer.Render(rendered.data(), frames);
+    block.resize(static_cast<std::size_t>(frames) * channels);
+    std::transform(rendered.begin(), rendered.begin() + static_cast<long>(block.size()), block.begin(), Pcm16);
+  };
+  auto keepBlock = [&] {
+    if (observer) observer(block);
+    return wav.Append(block);
+  };
+  // The player reads its file in the first block: only then is a melody of
+  // no length known, and nothing of it is kept.
+  renderBlock(kBlockFrames);
+  if (renderer.MelodyIsEmpty()) return true;
+  bool written = keepBlock();
+  while (written && !renderer.MelodyOver()) {
+    renderBlock(kBlockFrames);
+    written = keepBlock();
+  }
+  const long releaseFrames = renderer.SampleRate() * kLongestRelease.count() / 1000;
+  for (long frames = 0; written && renderer.Sounding() && frames < releaseFrames; frames += kBlockFrames) {
+    renderBlock(std::min(kBlockFrames, releaseFrames - frames));
+    written = keepBlock();
+  }
+  return written;
+}
+
+}  // namespace
+
 std::string WavRenderPlayer::Render() {
   FluidSynthRenderer renderer(engine_, RenderVoices::AsPlayback);
   std::string failure = renderer.Prepare();
@@ -58,37 +95,8 @@ std::string WavRenderPlayer::Render() {
   if (!renderer.StartMelody(FileBytes(midiPath_))) {
     return "No se ha podido abrir la melodía para escucharla:\r\n" + midiPath_;
   }
-  const int channels = renderer.Channels();
-  WavFileWriter wav(wavPath_, channels, renderer.SampleRate());
-  if (!wav.IsOpen()) return "No se ha podido grabar el fichero de sonido:\r\n" + wavPath_;
-  std::vector<float> rendered(kBlockFrames * channels);
-  std::vector<std::int16_t> block(rendered.size());
-  auto renderBlock = [&](long frames = kBlockFrames) {
-    renderer.Render(rendered.data(), frames);
-    block.resize(static_cast<std::size_t>(frames * channels));
-    std::transform(rendered.begin(), rendered.begin() + static_cast<long>(block.size()), block.begin(), Pcm16);
-  };
-  auto keepBlock = [&] {
-    if (observer_) observer_(block);
-    return wav.Append(block);
-  };
-  // The player reads its file in the first block: only then is a melody of
-  // no length known, and nothing of it is kept.
-  renderBlock();
-  bool written = true;
-  if (!renderer.MelodyIsEmpty()) {
-    written = keepBlock();
-    while (written && !renderer.MelodyOver()) {
-      renderBlock();
-      written = keepBlock();
-    }
-    // The last notes ring on after the melody, up to the longest release.
-    const long releaseFrames = renderer.SampleRate() * kLongestRelease.count() / 1000;
-    for (long frames = 0; written && renderer.Sounding() && frames < releaseFrames; frames += kBlockFrames) {
-      renderBlock(std::min(kBlockFrames, releaseFrames - frames));
-      written = keepBlock();
-    }
-  }
+  WavFileWriter wav(wavPath_, renderer.Channels(), renderer.SampleRate());
+  bool written = wav.IsOpen() && RenderMelody(renderer, wav, observer_);
   renderer.Stop();
   if (wav.Full()) {
     return "La melodía es demasiado larga para un fichero WAV, que no puede pasar de 4 GiB; "
