@@ -9,6 +9,7 @@ packages=(
   libgl-dev
   libcurl4-openssl-dev ca-certificates
   libfluidsynth-dev fluid-soundfont-gm libasound2-dev
+  libsndfile1-dev libavformat-dev libavcodec-dev libavutil-dev ffmpeg
   unrtf
   libcpp-httplib-dev libsqlite3-dev libssl-dev
   libcli11-dev nlohmann-json3-dev

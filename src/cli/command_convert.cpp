@@ -2,7 +2,9 @@
 
 #include "cli/commands.h"
 #include "cli/melody_source.h"
+#include "core/atomic_file.h"
 #include "core/melody_file.h"
+#include "formats/saved_text.h"
 
 namespace tv {
 namespace {
@@ -24,6 +26,23 @@ int ExitCodeOf(ConversionOutcome outcome) {
   }
 }
 
+// --out for a row that shows a text: the text goes to that file too. False
+// when it could not be written (the user was told).
+bool SaveShownText(Application& app, const std::string& out, const std::string& text,
+                   nlohmann::json& answer) {
+  const DispatchRow* row = FindDispatchRow(app.SelectedModel());
+  std::optional<std::string> path = row != nullptr ? SavedTextPath(*row, out) : std::nullopt;
+  if (!path) return true;
+  if (!WriteFileAtomically(*path, text)) {
+    app.dialogs().Show("No se ha podido grabar el fichero:\r\n" + *path, kProgramTitle,
+                       DialogIcon::Exclamation);
+    return false;
+  }
+  app.dialogs().Show("Melodía guardada en:\r\n" + *path, kProgramTitle, DialogIcon::Information);
+  answer["saved"] = *path;
+  return true;
+}
+
 void RunConvert(CliContext& context, const ConvertOptions& options) {
   Application& app = context.App();
   if (options.model) app.SetSelectedModel(*options.model);
@@ -43,11 +62,15 @@ void RunConvert(CliContext& context, const ConvertOptions& options) {
     outcome = app.ConvertText(RepertoireTitle(*melody), *melody, view, options.baseOctave);
   }
   context.exitCode = ExitCodeOf(outcome);
-  context.Answer({{"caption", view.caption},
-                  {"result", view.result},
-                  {"instructions", view.instructions},
-                  {"tempo", view.tempo}},
-                 view.result);
+  nlohmann::json answer{{"caption", view.caption},
+                        {"result", view.result},
+                        {"instructions", view.instructions},
+                        {"tempo", view.tempo}};
+  if (outcome == ConversionOutcome::Converted && !options.out.empty() &&
+      !SaveShownText(app, options.out, view.result, answer)) {
+    context.exitCode = kExitFailed;
+  }
+  context.Answer(answer, view.result);
 }
 
 }  // namespace
@@ -59,7 +82,8 @@ void AddConvertCommand(CLI::App& cli, CliContext& context) {
   command->add_option("--model", options->model, "Modelo o formato (por omisión, el guardado)");
   command->add_option("--base-octave", options->baseOctave,
                       "Octava más baja de la ventana, en lugar de la calculada");
-  command->add_option("--out", options->out, "Fichero que se graba (formatos KWS y MIDI)");
+  command->add_option("--out", options->out, "Fichero que se graba: el de los formatos KWS y MIDI, o el texto convertido "
+                      "(con la extensión .imy, .mdy o .txt si le falta)");
   AddMelodySourceOptions(*command, options->melody);
   command->callback([&context, command, options] {
     RequireMelodySource(*command);

@@ -3,6 +3,7 @@
 
 #include "cli/commands.h"
 #include "cli/melody_source.h"
+#include "cli/sound_option.h"
 #include "midi/playback.h"
 #include "platform/fluid_synth_player.h"
 #include "platform/wav_render_player.h"
@@ -13,6 +14,7 @@ namespace {
 struct PlayOptions {
   MelodySource melody;
   std::optional<std::string> wav;
+  std::optional<std::string> sound;
 };
 
 void RunPlay(CliContext& context, const PlayOptions& options) {
@@ -26,7 +28,8 @@ void RunPlay(CliContext& context, const PlayOptions& options) {
   }
   MelodyRecord& record = app.Record();
   record.Rtttl = *melody;
-  FluidSynthEngine engine(context.Settings().Get(kSoundFontSetting));
+  Sound sound = ChosenSound(options.sound, context.Settings());
+  FluidSynthEngine engine(context.Settings().Get(kSoundFontSetting), sound);
   std::unique_ptr<Player> player;
   if (options.wav) {
     player = std::make_unique<WavRenderPlayer>(engine, *options.wav);
@@ -51,6 +54,7 @@ void AddPlayCommand(CLI::App& cli, CliContext& context) {
   AddMelodySourceOptions(*command, options->melody);
   command->add_option("--wav", options->wav,
                       "Graba el sonido en este fichero WAV en lugar de la tarjeta de sonido");
+  AddSoundOption(*command, options->sound);
   command->callback([&context, command, options] {
     RequireMelodySource(*command);
     RunPlay(context, *options);

@@ -18,5 +18,6 @@ void AddRandomCommand(CLI::App& cli, CliContext& context);
 void AddDownloadCommand(CLI::App& cli, CliContext& context);
 void AddUploadCommand(CLI::App& cli, CliContext& context);
 void AddImportCommand(CLI::App& cli, CliContext& context);
+void AddExportCommand(CLI::App& cli, CliContext& context);
 
 }  // namespace tv

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   tv::AddModelCommand(cli, context);
   tv::AddConvertCommand(cli, context);
   tv::AddPlayCommand(cli, context);
+  tv::AddExportCommand(cli, context);
   tv::AddComposerCommand(cli, context);
   tv::AddRepertoireCommand(cli, context);
   tv::AddSearchCommand(cli, context);

@@ -14,6 +14,8 @@ namespace {
 constexpr int kController = 0xB0;
 constexpr int kProgramChange = 0xC0;
 constexpr long kChannelVolume = 7;
+// The fixed tempo event: five seconds a quarter note.
+constexpr double kQuarterSeconds = 5.0;
 // Ticks per quarter note: a division with bit 15 set would mean SMPTE time.
 constexpr long kLargestDivision = 0x7FFF;
 
@@ -68,6 +70,16 @@ std::optional<MidiBytes> MidiFileBytes(const MelodyRecord& record) {
   file += "MTrk";
   AppendBigEndian(file, static_cast<long>(track.size()), 4);
   return file + track;
+}
+
+std::optional<double> MelodySeconds(const MelodyRecord& record) {
+  try {
+    long ticks = 0;
+    for (const NoteRecord& note : record.Notes) ticks += NoteTicks(note.Duration, note.Dotted);
+    return static_cast<double>(ticks) * kQuarterSeconds / static_cast<double>(Division(record.DefaultBeat));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 bool WriteMidiFile(const MelodyRecord& record) {

@@ -13,6 +13,11 @@ namespace tv {
 // that cannot be converted leave the note events out as a whole.
 std::optional<MidiBytes> MidiFileBytes(const MelodyRecord& record);
 
+// How long the record's parsed notes last when the MIDI file plays, rests
+// included, a trailing one too (a ring tone that repeats keeps its pause);
+// nothing when the beat or a duration cannot be read.
+std::optional<double> MelodySeconds(const MelodyRecord& record);
+
 // Writes the record's MIDI file to OutputFile in one piece, replacing any file
 // there; true when the file could not be produced (the old one then stays).
 bool WriteMidiFile(const MelodyRecord& record);

@@ -28,6 +28,20 @@ void SilenceLibraryLog() {
   }
 }
 
+// General MIDI's "Lead 1 (square)", counted from 0.
+constexpr int kSquareLeadProgram = 80;
+constexpr int kProgramChange = 0xC0;
+
+// Every event the MIDI player sends; the buzzer plays whatever instrument the file names.
+int PlayEvent(void* data, fluid_midi_event_t* event) {
+  auto* engine = static_cast<FluidSynthEngine*>(data);
+  if (engine->sound() == Sound::PhoneBuzzer && fluid_midi_event_get_type(event) == kProgramChange) {
+    return fluid_synth_program_change(engine->Synth(), fluid_midi_event_get_channel(event),
+                                      kSquareLeadProgram);
+  }
+  return fluid_synth_handle_midi_event(engine->Synth(), event);
+}
+
 }  // namespace
 
 std::string FindSoundFont(const std::string& setting) {
@@ -38,8 +52,8 @@ std::string FindSoundFont(const std::string& setting) {
   return "";
 }
 
-FluidSynthEngine::FluidSynthEngine(std::string soundFontSetting)
-    : soundFontSetting_(std::move(soundFontSetting)) {}
+FluidSynthEngine::FluidSynthEngine(std::string soundFontSetting, Sound sound)
+    : soundFontSetting_(std::move(soundFontSetting)), sound_(sound) {}
 
 FluidSynthEngine::~FluidSynthEngine() {
   if (synth_ != nullptr) delete_fluid_synth(synth_);
@@ -57,6 +71,8 @@ std::string FluidSynthEngine::Prepare() {
   settings_ = new_fluid_settings();
   fluid_settings_setint(settings_, "synth.lock-memory", 0);
   fluid_settings_setnum(settings_, "synth.gain", 0.6);
+  // Only the instruments a melody uses are read from the SoundFont.
+  fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
   synth_ = new_fluid_synth(settings_);
   if (synth_ == nullptr || fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
     if (synth_ != nullptr) delete_fluid_synth(synth_);
@@ -65,7 +81,26 @@ std::string FluidSynthEngine::Prepare() {
     settings_ = nullptr;
     return "No se ha podido cargar el banco de sonidos:\r\n" + soundFont;
   }
+  ApplySound();
   return "";
+}
+
+void FluidSynthEngine::SetSound(Sound sound) {
+  sound_ = sound;
+  if (synth_ != nullptr) ApplySound();
+}
+
+// A phone buzzer has no room around it: no reverb, no chorus.
+void FluidSynthEngine::ApplySound() {
+  int effects = sound_ == Sound::PhoneBuzzer ? 0 : 1;
+  fluid_synth_reverb_on(synth_, -1, effects);
+  fluid_synth_chorus_on(synth_, -1, effects);
+}
+
+fluid_player_t* NewMelodyPlayer(FluidSynthEngine& engine) {
+  fluid_player_t* player = new_fluid_player(engine.Synth());
+  if (player != nullptr) fluid_player_set_playback_callback(player, PlayEvent, &engine);
+  return player;
 }
 
 std::string CheckPlayable(FluidSynthEngine& engine, const std::string& path) {
@@ -79,8 +114,9 @@ std::string CheckPlayable(FluidSynthEngine& engine, const std::string& path) {
 
 bool MelodyOver(fluid_player_t* player) {
   if (fluid_player_get_status(player) != FLUID_PLAYER_PLAYING) return true;
-  int total = fluid_player_get_total_ticks(player);  // 0 until the file is loaded
-  return total > 0 && fluid_player_get_current_tick(player) >= total;
+  // Both are 0 until the file is loaded.
+  int current = fluid_player_get_current_tick(player);
+  return current > 0 && current >= fluid_player_get_total_ticks(player);
 }
 
 bool FluidSynthEngine::Sounding() const {

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <string>
 
+#include "audio/sound.h"
+
 // The library's own handle types, declared as its header does.
 typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;
@@ -27,7 +29,7 @@ std::string FindSoundFont(const std::string& setting);
 // share it.
 class FluidSynthEngine {
  public:
-  explicit FluidSynthEngine(std::string soundFontSetting);
+  explicit FluidSynthEngine(std::string soundFontSetting, Sound sound = Sound::Instrument);
   ~FluidSynthEngine();
   FluidSynthEngine(const FluidSynthEngine&) = delete;
   FluidSynthEngine& operator=(const FluidSynthEngine&) = delete;
@@ -41,8 +43,17 @@ class FluidSynthEngine {
   // Whether any voice still sounds (the release of the last notes).
   bool Sounding() const;
 
+  Sound sound() const { return sound_; }
+  // Plays with another sound from now on.
+  void SetSound(Sound sound);
+  // How many channels the sound has: the buzzer is mono.
+  int Channels() const { return sound_ == Sound::PhoneBuzzer ? 1 : 2; }
+
  private:
+  void ApplySound();
+
   std::string soundFontSetting_;
+  Sound sound_;
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
 };
@@ -52,8 +63,13 @@ class FluidSynthEngine {
 extern const char* const kAnotherMelodyOpenMessage;
 extern const char* const kNoMelodyOpenMessage;
 
+// A MIDI player on the engine's synthesizer that plays with the engine's
+// sound: the buzzer replaces every instrument the file asks for.
+fluid_player_t* NewMelodyPlayer(FluidSynthEngine& engine);
+
 // Whether the player has passed the last event of its file. Its own "done"
-// status comes only seconds later, so the end is read from the ticks.
+// status comes only seconds later, so the end is read from the ticks; a file
+// of no length is over as soon as it is loaded (in the first rendered block).
 bool MelodyOver(fluid_player_t* player);
 
 // The reason a MIDI file cannot be played, or an empty text: the synthesizer

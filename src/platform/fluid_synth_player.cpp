@@ -52,7 +52,7 @@ std::string FluidSynthPlayer::Open(const std::string& path, const std::string& a
   // The system clock drives the player, so a stalled sound server cannot
   // keep the melody from ending.
   fluid_settings_setstr(engine_.Settings(), "player.timing-source", "system");
-  fluid_player_t* player = new_fluid_player(engine_.Synth());
+  fluid_player_t* player = NewMelodyPlayer(engine_);
   if (player == nullptr || fluid_player_add(player, path.c_str()) != FLUID_OK) {
     if (player != nullptr) delete_fluid_player(player);
     return "No se ha podido abrir la melodía para escucharla:\r\n" + path;

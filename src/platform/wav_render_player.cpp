@@ -1,45 +1,31 @@
 #include "platform/wav_render_player.h"
 
-#include <fluidsynth.h>
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
 
-#include "core/atomic_file.h"
+#include "platform/fluid_synth_renderer.h"
+#include "platform/wav_file_writer.h"
 
 namespace tv {
 namespace {
 
-constexpr int kChannels = 2;
-constexpr int kBlockFrames = 512;
+// Small enough that the file ends close to where the melody and its release do.
+constexpr long kBlockFrames = 1024;
 
-void AppendLittleEndian(std::string& bytes, std::uint32_t value, int width) {
-  for (int i = 0; i < width; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+std::int16_t Pcm16(float sample) {
+  return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0F, 1.0F) * 32767));
 }
 
-int SampleRate(fluid_settings_t* settings) {
-  double rate = 44100;
-  fluid_settings_getnum(settings, "synth.sample-rate", &rate);
-  return static_cast<int>(rate);
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 }  // namespace
-
-std::string WavFileBytes(const std::vector<std::int16_t>& samples, int channels, int sampleRate) {
-  auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
-  auto blockAlign = static_cast<std::uint32_t>(channels * 2);
-  std::string bytes = "RIFF";
-  AppendLittleEndian(bytes, 36 + dataSize, 4);
-  bytes += "WAVEfmt ";
-  AppendLittleEndian(bytes, 16, 4);
-  AppendLittleEndian(bytes, 1, 2);  // PCM
-  AppendLittleEndian(bytes, static_cast<std::uint32_t>(channels), 2);
-  AppendLittleEndian(bytes, static_cast<std::uint32_t>(sampleRate), 4);
-  AppendLittleEndian(bytes, static_cast<std::uint32_t>(sampleRate) * blockAlign, 4);
-  AppendLittleEndian(bytes, blockAlign, 2);
-  AppendLittleEndian(bytes, 16, 2);
-  bytes += "data";
-  AppendLittleEndian(bytes, dataSize, 4);
-  for (std::int16_t sample : samples) AppendLittleEndian(bytes, static_cast<std::uint16_t>(sample), 2);
-  return bytes;
-}
 
 WavRenderPlayer::WavRenderPlayer(FluidSynthEngine& engine, std::string wavPath,
                                  BlockObserver observer)
@@ -56,12 +42,7 @@ std::string WavRenderPlayer::Open(const std::string& path, const std::string& al
 
 std::string WavRenderPlayer::Play(const std::string& alias) {
   if (midiPath_.empty() || alias != alias_) return kNoMelodyOpenMessage;
-  std::optional<std::vector<std::int16_t>> samples = Render();
-  if (!samples) return "No se ha podido abrir la melodía para escucharla:\r\n" + midiPath_;
-  if (!WriteFileAtomically(wavPath_, WavFileBytes(*samples, kChannels, SampleRate(engine_.Settings())))) {
-    return "No se ha podido grabar el fichero de sonido:\r\n" + wavPath_;
-  }
-  return "";
+  return Render();
 }
 
 void WavRenderPlayer::Close(const std::string& alias) {
@@ -70,33 +51,59 @@ void WavRenderPlayer::Close(const std::string& alias) {
   alias_.clear();
 }
 
-// The player follows the rendered samples, not the clock, so the melody
-// renders as fast as the synthesizer computes it.
-std::optional<std::vector<std::int16_t>> WavRenderPlayer::Render() {
-  fluid_synth_t* synth = engine_.Synth();
-  fluid_synth_system_reset(synth);
-  fluid_settings_setstr(engine_.Settings(), "player.timing-source", "sample");
-  fluid_player_t* player = new_fluid_player(synth);
-  if (player == nullptr) return std::nullopt;
-  std::optional<std::vector<std::int16_t>> samples;
-  if (fluid_player_add(player, midiPath_.c_str()) == FLUID_OK && fluid_player_play(player) == FLUID_OK) {
-    samples.emplace();
-    std::vector<std::int16_t> block(kBlockFrames * kChannels);
-    auto renderBlock = [&] {
-      fluid_synth_write_s16(synth, kBlockFrames, block.data(), 0, kChannels, block.data(), 1, kChannels);
-      if (observer_) observer_(block);
-      samples->insert(samples->end(), block.begin(), block.end());
-    };
-    // The last notes ring on after the melody, up to the longest release.
-    while (!MelodyOver(player)) renderBlock();
-    const long releaseFrames = SampleRate(engine_.Settings()) * kLongestRelease.count() / 1000;
-    for (long frames = 0; engine_.Sounding() && frames < releaseFrames; frames += kBlockFrames) {
-      renderBlock();
-    }
+namespace {
+
+// Renders the started melody and the release of its last notes into the
+// file; false when a block could not be written.
+bool RenderMelody(FluidSynthRenderer& renderer, WavFileWriter& wav,
+                  const WavRenderPlayer::BlockObserver& observer) {
+  const auto channels = static_cast<std::size_t>(renderer.Channels());
+  std::vector<float> rendered(kBlockFrames * channels);
+  std::vector<std::int16_t> block;
+  auto renderBlock = [&](long frames) {
+    renderer.Render(rendered.data(), frames);
+    block.resize(static_cast<std::size_t>(frames) * channels);
+    std::transform(rendered.begin(), rendered.begin() + static_cast<long>(block.size()), block.begin(), Pcm16);
+  };
+  auto keepBlock = [&] {
+    if (observer) observer(block);
+    return wav.Append(block);
+  };
+  // The player reads its file in the first block: only then is a melody of
+  // no length known, and nothing of it is kept.
+  renderBlock(kBlockFrames);
+  if (renderer.MelodyIsEmpty()) return true;
+  bool written = keepBlock();
+  while (written && !renderer.MelodyOver()) {
+    renderBlock(kBlockFrames);
+    written = keepBlock();
   }
-  delete_fluid_player(player);
-  fluid_synth_system_reset(synth);
-  return samples;
+  const long releaseFrames = renderer.SampleRate() * kLongestRelease.count() / 1000;
+  for (long frames = 0; written && renderer.Sounding() && frames < releaseFrames; frames += kBlockFrames) {
+    renderBlock(std::min(kBlockFrames, releaseFrames - frames));
+    written = keepBlock();
+  }
+  return written;
+}
+
+}  // namespace
+
+std::string WavRenderPlayer::Render() {
+  FluidSynthRenderer renderer(engine_, RenderVoices::AsPlayback);
+  std::string failure = renderer.Prepare();
+  if (!failure.empty()) return failure;
+  if (!renderer.StartMelody(FileBytes(midiPath_))) {
+    return "No se ha podido abrir la melodía para escucharla:\r\n" + midiPath_;
+  }
+  WavFileWriter wav(wavPath_, renderer.Channels(), renderer.SampleRate());
+  bool written = wav.IsOpen() && RenderMelody(renderer, wav, observer_);
+  renderer.Stop();
+  if (wav.Full()) {
+    return "La melodía es demasiado larga para un fichero WAV, que no puede pasar de 4 GiB; "
+           "no se ha grabado:\r\n" + wavPath_;
+  }
+  if (!written || !wav.Finish()) return "No se ha podido grabar el fichero de sonido:\r\n" + wavPath_;
+  return "";
 }
 
 }  // namespace tv

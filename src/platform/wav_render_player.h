@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +13,12 @@ namespace tv {
 // Plays MIDI files into a WAV file instead of the sound card, through the same
 // synthesizer and MIDI player, as fast as the computer renders: Play returns
 // once the melody and the release of its last notes are in the file (16-bit
-// stereo PCM at the synthesizer's rate, replaced whole).
+// PCM at the synthesizer's rate, stereo or the sound's mono, replaced whole).
+// The samples go to the file as they are rendered; a melody of no length
+// gives a file with no samples.
 class WavRenderPlayer : public Player {
  public:
-  // Sees each rendered block (interleaved stereo samples) as it is made.
+  // Sees each rendered block (interleaved samples) as it is made.
   using BlockObserver = std::function<void(const std::vector<std::int16_t>& block)>;
 
   WavRenderPlayer(FluidSynthEngine& engine, std::string wavPath, BlockObserver observer = {});
@@ -29,8 +30,8 @@ class WavRenderPlayer : public Player {
   void WaitUntilEnded(const std::string& /*alias*/) override {}
 
  private:
-  // The rendered samples; nothing when the player could not start.
-  std::optional<std::vector<std::int16_t>> Render();
+  // Renders the open melody into the file; the reason it could not, or an empty text.
+  std::string Render();
 
   FluidSynthEngine& engine_;
   std::string wavPath_;
@@ -38,8 +39,5 @@ class WavRenderPlayer : public Player {
   std::string alias_;
   std::string midiPath_;
 };
-
-// A WAV file of 16-bit PCM samples, interleaved over the channels.
-std::string WavFileBytes(const std::vector<std::int16_t>& samples, int channels, int sampleRate);
 
 }  // namespace tv

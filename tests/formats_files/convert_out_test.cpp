@@ -83,6 +83,48 @@ TEST_F(ConvertOutTest, AnUnwritableFileGivesTheFailureMessagesAndExitOne) {
   EXPECT_FALSE(fs::exists(home_ + "/no-existe"));
 }
 
+TEST_F(ConvertOutTest, TextRowsSaveWhatTheyShowUnderTheirFormatsExtension) {
+  struct TextRow {
+    const char* model;
+    const char* out;
+    const char* saved;
+  };
+  const TextRow rows[] = {
+      {" IMelody", "tema", "tema.imy"},
+      {" Motorola iMelody", "tema.IMY", "tema.IMY"},
+      {"MDY (cable)", "tema", "tema.mdy"},
+      {" Compositor", "tema", "tema.txt"},
+      {" Pulsaciones tipo 1", "tema.txt", "tema.txt"},
+      {" Motorola por SMS", "tema.sms", "tema.sms.txt"},
+      {" EMelody", "tema", "tema.txt"},
+      {" RTTTL (cable-Tempo125)", "tema", "tema.txt"},
+  };
+  for (const TextRow& row : rows) {
+    std::string saved = home_ + "/" + row.saved;
+    std::ofstream(saved) << "una versión anterior, más larga que la nueva";
+    testing::ProgramRun run = Cli({"--json", "convert", "--model", row.model, "--out",
+                                   home_ + "/" + row.out, "--text", "Tema:d=4,o=5,b=125:c,8d#,e.,p"});
+    ASSERT_EQ(run.exitCode, 0) << row.model << run.err;
+    nlohmann::json answer = nlohmann::json::parse(run.out);
+    EXPECT_EQ(Slurp(saved), answer["result"].get<std::string>()) << row.model;
+    EXPECT_EQ(answer["saved"], saved) << row.model;
+    EXPECT_EQ(answer["dialogs"].back()["text"], "Melodía guardada en:\r\n" + saved) << row.model;
+    fs::remove(saved);
+  }
+  for (const auto& entry : fs::directory_iterator(home_)) {
+    EXPECT_TRUE(entry.is_directory()) << entry.path();  // no temporary file left beside
+  }
+}
+
+TEST_F(ConvertOutTest, ATextThatCannotBeSavedExitsOneAndShowsTheConversionStill) {
+  std::string out = home_ + "/no-existe/tema";
+  testing::ProgramRun run =
+      Cli({"convert", "--model", " IMelody", "--out", out, "--text", "Tema:d=4,o=5,b=125:c"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.out.find("BEGIN:IMELODY"), std::string::npos);
+  EXPECT_EQ(run.err, "[TonoVerbena] No se ha podido grabar el fichero:\r\n" + out + ".imy\n");
+}
+
 TEST_F(ConvertOutTest, WithoutOutTheDialogIsCancelled) {
   testing::ProgramRun run = Cli({"convert", "--model", "MIDI (cable)", "--text", "T:d=4,o=5,b=125:c"});
   EXPECT_EQ(run.exitCode, 0);

@@ -102,6 +102,29 @@ TEST_F(PlayCommandTest, RenderedMelodyLastsItsLengthAndSounds) {
   }
 }
 
+TEST_F(PlayCommandTest, AMelodyOfNoLengthEndsAtOnceWithNoSamples) {
+  // Rests only; and a text that does not parse, which leaves notes of no length.
+  for (std::string melody : {"Silencio:d=4,o=5,b=125:p,p", "x"}) {
+    std::string out = home_ + "/nada.wav";
+    Cli({"play", "--text", melody, "--wav", out});
+    // Whether the file is written at all is up to the parse check; it holds no sound.
+    if (fs::exists(out)) {
+      EXPECT_EQ(ReadWav(out).samples.size(), 0U) << melody;
+    }
+    fs::remove(out);
+  }
+}
+
+TEST_F(PlayCommandTest, ThePhoneSoundPlaysInMono) {
+  std::string out = home_ + "/tema.wav";
+  testing::ProgramRun run =
+      Cli({"play", "--sound", "movil", "--text", "Tema:d=4,o=5,b=125:c,d", "--wav", out});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  Wav wav = ReadWav(out);
+  EXPECT_EQ(wav.channels, 1);
+  EXPECT_GT(wav.Peak(0, 0.95), 1000);
+}
+
 TEST_F(PlayCommandTest, PlaysARepertoireEntryWithItsSharps) {
   fs::create_directories(home_ + "/programa/melodias");
   std::ofstream(home_ + "/programa/melodias/abc.7") << "Tema:d=4,o=5,b=125:cnez6vrn,d\r\n";
