@@ -9,6 +9,7 @@ std::optional<std::string> SavedTextExtension(const DispatchRow& row) {
   switch (row.kind) {
     case RowKind::KwsFile:
     case RowKind::MidiFile:
+    case RowKind::OttFile:
       return std::nullopt;
     case RowKind::TriumMdy:
       return ".mdy";
