@@ -1,9 +1,8 @@
 #include "formats/file_rows.h"
 
 #include "core/open_save.h"
-#include "core/parse_check.h"
-#include "core/rtttl_parser.h"
 #include "formats/kyocera_kws.h"
+#include "formats/note_helpers.h"
 #include "midi/midi_file.h"
 
 namespace tv {
@@ -40,6 +39,8 @@ ConversionOutcome ShowSaved(bool written, ConversionView& view, std::string capt
 ConversionOutcome SaveKwsFile(MelodyRecord& record, const ConversionRequest& request,
                               ConversionServices& services, ConversionView& view,
                               const OctaveWindow& window) {
+  // A melody that does not parse is refused before anything is asked or written.
+  if (!ParsedForConversion(record, services.dialogs)) return ConversionOutcome::Failed;
   services.dialogs.Show(
       "Las melodías de Kyocera, debido a su formato, no pueden ser visualizadas. A continuación "
       "podrás elegir dónde deseas grabar la melodía, que podrás envíar posteriormente mediante un "
@@ -63,10 +64,9 @@ ConversionOutcome SaveKwsFile(MelodyRecord& record, const ConversionRequest& req
 
 ConversionOutcome SaveMidiFile(MelodyRecord& record, const ConversionRequest& request,
                                ConversionServices& services, ConversionView& view) {
+  if (!ParsedForConversion(record, services.dialogs)) return ConversionOutcome::Failed;
   std::optional<std::string> path = AskForFile(services, "Grabar MIDI", " (*.mid)|*.mid|", request);
   if (!path) return ConversionOutcome::Cancelled;
-  // A melody that does not parse is still saved, with the notes the parse left.
-  CheckParseResult(ParseRtttl(record), services.dialogs);
   record.OutputFile = *path;
   bool written = !WriteMidiFile(record);
   services.dialogs.Show(written ? "MIDI Grabado a:\r\n" + record.OutputFile
