@@ -221,6 +221,20 @@ TEST_F(CliTest, ConvertsSeveralFilesAndFoldersOneResultEach) {
   EXPECT_TRUE(files[1]["dialogs"].empty());
 }
 
+// Someone watching sees which file is being converted; a file or a pipe
+// (as in the test above) gets no progress lines.
+TEST_F(CliTest, SeveralFilesShowProgressOnATerminal) {
+  std::string a = WriteFile("a.txt", "Uno:d=4,o=5,b=125:c\n");
+  std::string b = WriteFile("b.txt", "Dos:d=4,o=5,b=125:d\n");
+  // script(1) gives the command a terminal; standard output goes elsewhere.
+  std::string command = std::string(TV_CLI) + " convert --model 3310 --file " + a + " --file " + b +
+                        " > /dev/null";
+  ProgramRun run = testing::RunProgram("/usr/bin/script", {"-qec", command, "/dev/null"},
+                                       testing::IsolatedHomeEnvironment(home_));
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "Convirtiendo 1 de 2: " + a + "\r\nConvirtiendo 2 de 2: " + b + "\r\n");
+}
+
 // A terminal shows a bare carriage return as a line break; JSON keeps it.
 TEST_F(CliTest, BareCarriageReturnsPrintAsLineBreaks) {
   std::vector<std::string> composer{"composer", "--name", "Tono", "--tempo", "125", "--text", "X:Tempo=abc:4c1"};
