@@ -12,9 +12,9 @@ Application::Application(std::string programFolder, Dialogs& dialogs, SettingsSt
   InitMelodyRecord(record_);
 }
 
-void Application::StoreSelectedModel(const std::string& model) {
+bool Application::StoreSelectedModel(const std::string& model) {
   selectedModel_ = model;
-  SetRegString(settings_, kModelSetting, model);
+  return SetRegString(settings_, kModelSetting, model);
 }
 
 clsOpenSave& Application::OpenSave() {

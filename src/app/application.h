@@ -28,8 +28,9 @@ class Application {
   const std::string& SelectedModel() const { return selectedModel_; }
   // Uses a model for this run only.
   void SetSelectedModel(const std::string& model) { selectedModel_ = model; }
-  // Uses a model and keeps it for later runs, as leaving the options view does.
-  void StoreSelectedModel(const std::string& model);
+  // Uses a model and keeps it for later runs, as leaving the options view
+  // does; false when the settings could not keep it.
+  bool StoreSelectedModel(const std::string& model);
 
   // "Visualizar melodía" on a list entry.
   ConversionOutcome ConvertEntry(const std::string& entryText, long number, ConversionView& view,

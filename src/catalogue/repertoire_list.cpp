@@ -31,7 +31,8 @@ MelodyList BuildRepertoireList(const std::string& programFolder) {
     std::string fileName = file.path().filename().string();
     std::error_code typeError;
     if (fileName.front() == '.' || !file.is_regular_file(typeError)) continue;
-    std::string line = ReadFirstLine(file.path().string()).value_or("");
+    // The title ends at the first ":", so a huge file costs no more than a small one.
+    std::string line = ReadTitleLine(file.path().string()).value_or("");
     if (std::optional<ListEntry> entry = RepertoireEntry(fileName, line)) {
       list.push_back(std::move(*entry));
     }

@@ -19,7 +19,8 @@ SettingsStore& CliContext::Settings() {
 Application& CliContext::App() {
   if (!app_) {
     std::string folder = ResolveProgramFolder(homeOption);
-    if (!PrepareProgramFolder(folder, FindDataDir())) {
+    programFolderReady_ = PrepareProgramFolder(folder, FindDataDir());
+    if (!programFolderReady_) {
       std::cerr << "No se ha podido crear la carpeta del programa: " << folder << "\n";
     }
     app_ = std::make_unique<Application>(folder, ConsoleBoxes(), Settings());

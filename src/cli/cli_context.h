@@ -28,6 +28,8 @@ class CliContext {
 
   // Builds the application on first use (after the options are parsed).
   Application& App();
+  // False when the program folder could not be made (the user was told).
+  bool ProgramFolderReady() const { return programFolderReady_; }
   ConsoleDialogs& ConsoleBoxes();
   SettingsStore& Settings();
   // The answer the save dialog gets (convert --out).
@@ -39,6 +41,7 @@ class CliContext {
 
  private:
   OptionFileDialog fileDialog_;
+  bool programFolderReady_ = true;
   std::unique_ptr<ConsoleDialogs> dialogs_;
   std::unique_ptr<SettingsFile> settings_;
   std::unique_ptr<Application> app_;

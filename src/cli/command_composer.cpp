@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "cli/melody_source.h"
 #include "composer/composer_entry.h"
 #include "core/melody_file.h"
 #include "core/text_encoding.h"
@@ -20,8 +21,12 @@ struct ComposerOptions {
 
 // A composer melody may run over several lines, as in the upload view's box.
 std::optional<std::string> ReadWholeText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  std::ifstream file;
+  if (path != kStandardInput) {
+    file.open(path, std::ios::binary);
+    if (!file) return std::nullopt;
+  }
+  std::istream& in = path == kStandardInput ? std::cin : file;
   std::ostringstream contents;
   contents << in.rdbuf();
   if (in.bad()) return std::nullopt;
@@ -50,7 +55,7 @@ void RunComposer(CliContext& context, const ComposerOptions& options) {
   }
   // The warning label is no message box: without --json it goes to standard
   // error as a plain line, so that standard output holds only the melody.
-  if (!context.json && !outcome.Caption.empty()) std::cerr << outcome.Caption << "\n";
+  if (!context.json && !outcome.Caption.empty()) std::cerr << TerminalText(outcome.Caption) << "\n";
   nlohmann::json rtttl = nullptr;
   if (outcome.PendingRtttl) rtttl = *outcome.PendingRtttl;
   context.Answer({{"rtttl", rtttl}, {"caption", outcome.Caption}},
@@ -67,7 +72,7 @@ void AddComposerCommand(CLI::App& cli, CliContext& context) {
   command->add_option("--name", options->name, "Nombre de la melodía")->required();
   command->add_option("--tempo", options->tempo, "Tempo (pulsaciones por minuto)")->required();
   auto* text = command->add_option("--text", options->text, "Melodía en notación del compositor");
-  auto* file = command->add_option("--file", options->file, "Fichero con la melodía");
+  auto* file = command->add_option("--file", options->file, "Fichero con la melodía («-»: la entrada estándar)");
   text->excludes(file);
   command->callback([&context, command, options] {
     if (command->count("--text") + command->count("--file") == 0) {

@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/melody_source.h"
 #include "cli/sound_option.h"
+#include "formats/note_helpers.h"
 #include "midi/playback.h"
 #include "platform/fluid_synth_player.h"
 #include "platform/wav_render_player.h"
@@ -28,6 +29,13 @@ void RunPlay(CliContext& context, const PlayOptions& options) {
   }
   MelodyRecord& record = app.Record();
   record.Rtttl = *melody;
+  // The desktop plays what a failed parse leaves; a WAV file of it would be
+  // a file the user never asked for.
+  if (options.wav && !ParsedForConversion(record, app.dialogs())) {
+    context.exitCode = kExitFailed;
+    context.Answer(answer, "");
+    return;
+  }
   Sound sound = ChosenSound(options.sound, context.Settings());
   FluidSynthEngine engine(context.Settings().Get(kSoundFontSetting), sound);
   std::unique_ptr<Player> player;

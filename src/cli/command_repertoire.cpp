@@ -7,7 +7,12 @@ namespace tv {
 void AddRepertoireCommand(CLI::App& cli, CliContext& context) {
   CLI::App* command = cli.add_subcommand(
       "repertoire", "Lista las melodías guardadas, como la vista del repertorio");
-  command->callback([&context] { AnswerList(context, BuildRepertoireList(context.App().ProgramFolder())); });
+  command->callback([&context] {
+    MelodyList list = BuildRepertoireList(context.App().ProgramFolder());
+    // Without its folder there is no repertoire to list.
+    if (!context.ProgramFolderReady()) context.exitCode = kExitFailed;
+    AnswerList(context, list);
+  });
 }
 
 }  // namespace tv

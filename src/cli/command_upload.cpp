@@ -49,7 +49,7 @@ void RunUpload(CliContext& context, const UploadOptions& options) {
   }
   ComposerOutcome composed = RunComposerSteps(options.name, options.tempo, *options.composer);
   // The warning label is no message box: a plain line on standard error.
-  if (!context.json && !composed.Caption.empty()) std::cerr << composed.Caption << "\n";
+  if (!context.json && !composed.Caption.empty()) std::cerr << TerminalText(composed.Caption) << "\n";
   if (composed.Refusal || !composed.PendingRtttl) {
     if (composed.Refusal) context.ConsoleBoxes().ShowMessage(*composed.Refusal);
     context.exitCode = kExitFailed;

@@ -8,6 +8,10 @@
 
 namespace tv {
 
+// A text for a terminal: a carriage return that no line feed follows (the
+// composer's error log, the MDY failure box) becomes a line break.
+std::string TerminalText(std::string text);
+
 // Message boxes for a terminal: printed to standard error as "[title] text",
 // or collected for the JSON answer.
 class ConsoleDialogs : public Dialogs {
@@ -17,7 +21,8 @@ class ConsoleDialogs : public Dialogs {
   void ShowMessage(const DialogMessage& message) override;
 
   const std::vector<DialogMessage>& Shown() const { return shown_; }
-  nlohmann::json ToJson() const;
+  // The boxes shown, from the one with that index on.
+  nlohmann::json ToJson(std::size_t from = 0) const;
 
  private:
   bool collect_;

@@ -37,6 +37,7 @@ bool TempoKeyAccepted(char32_t key, std::string_view tempoText) {
 
 ComposerConversion ComposerToRtttl(CNokia& nokia) {
   nokia.SetShowType(kShowRtttlNotes);
+  nokia.Notes.KeepOnlyRtttl();
   nokia.Convert();
   ComposerConversion conversion;
   if (nokia.NoteCount() > kMaxNotesWithoutWarning) conversion.Caption = kTooManyNotesWarning;

@@ -16,15 +16,22 @@ std::string Join(const std::vector<cNote>& notes, Form form, std::string_view se
 }  // namespace
 
 cNote* CNotes::Add(std::string_view strNoteBatch, std::int32_t sSourceType) {
+  cNote* note = nullptr;
   try {
-    cNote& note = notes_.emplace_back();
-    note.SourceType = sSourceType;
-    note.SetNoteBatch(strNoteBatch, *module_);
-    return &note;
+    // A note that fails to parse stays, with the parts read so far.
+    note = onlyRtttl_ ? &scratch_ : &notes_.emplace_back();
+    *note = cNote{};
+    note->SourceType = sSourceType;
+    note->SetNoteBatch(strNoteBatch, *module_);
   } catch (const std::exception& failure) {
     module_->AddError("CNotes.Add", DescribeFailure(failure));
-    return nullptr;
+    note = nullptr;
   }
+  if (onlyRtttl_) {
+    rtttlNotes_.append(scratch_.Full_RTTTLNote()).append(",");
+    ++rtttlCount_;
+  }
+  return note;
 }
 
 bool CNotes::Delete(std::int32_t index) {
@@ -49,7 +56,8 @@ std::string CNotes::GetNotes(std::int16_t iType) const {
         joined = Join(notes_, [](const cNote& note) { return note.Full_ComposerNote(); }, " ");
         break;
       case kShowRtttlNotes:
-        joined = Join(notes_, [](const cNote& note) { return note.Full_RTTTLNote(); }, ",");
+        joined = onlyRtttl_ ? rtttlNotes_
+                            : Join(notes_, [](const cNote& note) { return note.Full_RTTTLNote(); }, ",");
         joined = DropTrailingCharacters(joined, 1);
         break;
       default:

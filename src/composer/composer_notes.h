@@ -24,7 +24,12 @@ class CNotes {
   // Appends a note of that source type parsed from the text; nullptr when it
   // could not be added (the failure is logged). Valid until the list changes.
   cNote* Add(std::string_view strNoteBatch, std::int32_t sSourceType);
-  std::int32_t Count() const { return static_cast<std::int32_t>(notes_.size()); }
+  std::int32_t Count() const { return onlyRtttl_ ? rtttlCount_ : static_cast<std::int32_t>(notes_.size()); }
+
+  // From now on keeps of each added note only its RTTTL text, for GetNotes
+  // of type 2, and its count: a long melody then costs its text, not a note
+  // object per note.
+  void KeepOnlyRtttl() { onlyRtttl_ = true; }
   // Removes the note at a 1-based position; false when there is none.
   bool Delete(std::int32_t index);
   // The note at a 1-based position, or nullptr.
@@ -38,10 +43,16 @@ class CNotes {
   std::string GetNotes(std::int16_t iType) const;
 
  private:
-  bool IsPosition(std::int32_t index) const { return index >= 1 && index <= Count(); }
+  bool IsPosition(std::int32_t index) const {
+    return index >= 1 && static_cast<std::size_t>(index) <= notes_.size();
+  }
 
   modNOK* module_;
   std::vector<cNote> notes_;
+  bool onlyRtttl_ = false;
+  cNote scratch_;
+  std::int32_t rtttlCount_ = 0;
+  std::string rtttlNotes_;  // each note's RTTTL text and ","
 };
 
 }  // namespace tv

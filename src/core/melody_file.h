@@ -1,7 +1,9 @@
 #pragma once
 
+#include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/dialogs.h"
 
@@ -16,6 +18,17 @@ std::string UnescapeSharps(const std::string& text);
 // The first line of a text file (up to the first line break, a trailing
 // carriage return dropped), as UTF-8; nothing when the file cannot be read.
 std::optional<std::string> ReadFirstLine(const std::string& path);
+// The same from a stream (standard input for a path of "-").
+std::optional<std::string> ReadFirstLine(std::istream& in);
+
+// The longest beginning of a first line that the repertoire reads for a title
+// that has no ":" in it.
+inline constexpr std::size_t kTitleScanLimit = 16384;
+
+// What the repertoire title needs of a melody file's first line: up to and
+// including its first ":", at most kTitleScanLimit bytes, as UTF-8; nothing
+// when the file cannot be read. A huge file costs no more than that.
+std::optional<std::string> ReadTitleLine(const std::string& path);
 
 // Tells the user that a melody file could not be read.
 void ReportUnreadableMelodyFile(const std::string& path, Dialogs& dialogs);
@@ -26,6 +39,6 @@ std::optional<std::string> ReadMelodyFile(const std::string& path, Dialogs& dial
 
 // The title the repertoire list shows for a melody line: the text before the
 // first ":" with its single blanks removed.
-std::string RepertoireTitle(const std::string& line);
+std::string RepertoireTitle(std::string_view line);
 
 }  // namespace tv

@@ -41,16 +41,23 @@ std::vector<std::string> SplitText(char delimiter, const std::string& text) {
   return slots;
 }
 
-std::string ReplaceAll(std::string& text, const std::string& find, const std::string& replacement) {
-  if (find.empty()) return text;
-  // Resume after the inserted text, so a replacement that contains find
-  // cannot loop for ever.
-  int pos = 1;
-  while ((pos = FindPosition(text, find, pos)) != 0) {
-    text.replace(static_cast<std::size_t>(pos - 1), find.size(), replacement);
-    pos += static_cast<int>(replacement.size());
+void ReplaceAll(std::string& text, const std::string& find, const std::string& replacement) {
+  if (find.empty()) return;
+  std::string replaced;
+  replaced.reserve(text.size());
+  std::size_t start = 0;  // the rest of text begins here
+  for (std::size_t found; (found = text.find(find, start)) != std::string::npos;
+       start = found + find.size()) {
+    // Positions count in the text as replaced so far, as FindPosition would see it.
+    if (replaced.size() + (found - start) + 1 > 32767) {
+      text = replaced.append(text, start, std::string::npos);
+      throw ParseFailure("posición fuera de rango");
+    }
+    replaced.append(text, start, found - start);
+    replaced += replacement;
   }
-  return text;
+  replaced.append(text, start, std::string::npos);
+  text = std::move(replaced);
 }
 
 }  // namespace tv

@@ -21,7 +21,9 @@ int FindPosition(const std::string& text, const std::string& find, int start = 1
 // program's historical handling of doubled delimiters (see the tests).
 std::vector<std::string> SplitText(char delimiter, const std::string& text);
 
-// Replaces every occurrence of find; leaves the result in text and returns it.
-std::string ReplaceAll(std::string& text, const std::string& find, const std::string& replacement);
+// Replaces every occurrence of find, in one pass over the text. Throws
+// ParseFailure at an occurrence that would sit past position 32767 of the
+// text as replaced so far, which text then holds.
+void ReplaceAll(std::string& text, const std::string& find, const std::string& replacement);
 
 }  // namespace tv

@@ -1,10 +1,9 @@
 #include "formats/file_rows.h"
 
-#include "core/open_save.h"
-#include "core/parse_check.h"
-#include "core/rtttl_parser.h"
 #include "core/atomic_file.h"
+#include "core/open_save.h"
 #include "formats/kyocera_kws.h"
+#include "formats/note_helpers.h"
 #include "formats/smart_messaging.h"
 #include "midi/midi_file.h"
 
@@ -42,6 +41,8 @@ ConversionOutcome ShowSaved(bool written, ConversionView& view, std::string capt
 ConversionOutcome SaveKwsFile(MelodyRecord& record, const ConversionRequest& request,
                               ConversionServices& services, ConversionView& view,
                               const OctaveWindow& window) {
+  // A melody that does not parse is refused before anything is asked or written.
+  if (!ParsedForConversion(record, services.dialogs)) return ConversionOutcome::Failed;
   services.dialogs.Show(
       "Las melodías de Kyocera, debido a su formato, no pueden ser visualizadas. A continuación "
       "podrás elegir dónde deseas grabar la melodía, que podrás envíar posteriormente mediante un "
@@ -65,10 +66,9 @@ ConversionOutcome SaveKwsFile(MelodyRecord& record, const ConversionRequest& req
 
 ConversionOutcome SaveMidiFile(MelodyRecord& record, const ConversionRequest& request,
                                ConversionServices& services, ConversionView& view) {
+  if (!ParsedForConversion(record, services.dialogs)) return ConversionOutcome::Failed;
   std::optional<std::string> path = AskForFile(services, "Grabar MIDI", " (*.mid)|*.mid|", request);
   if (!path) return ConversionOutcome::Cancelled;
-  // A melody that does not parse is still saved, with the notes the parse left.
-  CheckParseResult(ParseRtttl(record), services.dialogs);
   record.OutputFile = *path;
   bool written = !WriteMidiFile(record);
   services.dialogs.Show(written ? "MIDI Grabado a:\r\n" + record.OutputFile
@@ -81,12 +81,9 @@ ConversionOutcome SaveMidiFile(MelodyRecord& record, const ConversionRequest& re
 
 ConversionOutcome SaveOttFile(MelodyRecord& record, const ConversionRequest& request,
                               ConversionServices& services, ConversionView& view) {
+  if (!ParsedForConversion(record, services.dialogs)) return ConversionOutcome::Failed;
   std::optional<std::string> path = AskForFile(services, "Grabar tono OTT", " (*.ott)|*.ott|", request);
   if (!path) return ConversionOutcome::Cancelled;
-  // A melody that does not parse has no notes to send: nothing is written.
-  ParseCode code = ParseRtttl(record);
-  CheckParseResult(code, services.dialogs);
-  if (code != 0) return ConversionOutcome::Failed;
   record.OutputFile = *path;
   int moved = 0;
   std::optional<std::string> bytes = EncodeOtt(record, moved);

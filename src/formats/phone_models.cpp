@@ -86,8 +86,8 @@ std::string GetRegString(const SettingsStore& store, const std::string& name) {
   return zero == std::string::npos ? value : value.substr(0, zero);
 }
 
-void SetRegString(SettingsStore& store, const std::string& name, const std::string& text) {
-  store.Set(name, text);
+bool SetRegString(SettingsStore& store, const std::string& name, const std::string& text) {
+  return store.Set(name, text);
 }
 
 }  // namespace tv

@@ -31,6 +31,7 @@ std::optional<std::size_t> BrandIndex(const std::string& brand);
 // The stored choice of phone, kept under the name "modelo".
 inline constexpr const char* kModelSetting = "modelo";
 std::string GetRegString(const SettingsStore& store, const std::string& name);
-void SetRegString(SettingsStore& store, const std::string& name, const std::string& text);
+// False when the value could not be stored.
+bool SetRegString(SettingsStore& store, const std::string& name, const std::string& text);
 
 }  // namespace tv

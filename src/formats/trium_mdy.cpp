@@ -24,7 +24,7 @@ struct ScannedMelody {
   std::string nameLine;     // empty when the text has no ":"
   bool headerRead = false;  // false when the header has no closing ":"
   MdyHeader header;
-  std::vector<std::string> notes;
+  std::size_t notesAt = 0;  // where the notes begin
 };
 
 std::string Mid(const std::string& text, std::size_t start, std::size_t count = std::string::npos) {
@@ -62,18 +62,18 @@ std::size_t ScanHeader(const std::string& text, std::size_t start, MdyHeader& he
   return end + 1;
 }
 
-// The note texts between commas; the empty text after a final comma (or of
-// an empty notes section) is no note.
-std::vector<std::string> ScanNotes(const std::string& text, std::size_t start) {
-  std::vector<std::string> notes;
+// Each note text between commas, one at a time (a long melody is not copied
+// note by note); the empty text after a final comma (or of an empty notes
+// section) is no note.
+template <typename Visit>
+void ForEachNote(const std::string& text, std::size_t start, Visit visit) {
   while (true) {
     std::size_t comma = text.find(',', start);
     if (comma == std::string::npos) break;
-    notes.push_back(text.substr(start, comma - start));
+    visit(text.substr(start, comma - start));
     start = comma + 1;
   }
-  if (start < text.size()) notes.push_back(text.substr(start));
-  return notes;
+  if (start < text.size()) visit(text.substr(start));
 }
 
 ScannedMelody Scan(const std::string& text) {
@@ -83,7 +83,7 @@ ScannedMelody Scan(const std::string& text) {
   next = ScanHeader(text, next, scanned.header);
   if (next == std::string::npos) return scanned;
   scanned.headerRead = true;
-  scanned.notes = ScanNotes(text, next);
+  scanned.notesAt = next;
   return scanned;
 }
 
@@ -172,12 +172,13 @@ std::optional<MdyText> BuildMdy(const std::string& rtttl, int shift, Dialogs& di
   if (!scanned.headerRead) return mdy;
   mdy.text += "\r\nTEMPO=100";
   try {
-    for (const std::string& note : scanned.notes) {
+    ForEachNote(rtttl, scanned.notesAt, [&](const std::string& note) {
       MdyLine line = NoteLine(note, scanned.header, shift);
-      mdy.text += "\r\n" + line.text;
+      mdy.text += "\r\n";
+      mdy.text += line.text;
       mdy.lowestOctave = std::min(mdy.lowestOctave, line.octave);
       mdy.highestOctave = std::max(mdy.highestOctave, line.octave);
-    }
+    });
   } catch (const NotANumber&) {
     return std::nullopt;
   }
@@ -196,8 +197,8 @@ std::string ConvertTriumMdy(MelodyRecord& melody, std::string& /*messages*/, int
     return "";
   }
   int shift = ShiftFor(*first);
-  std::optional<MdyText> chosen = shift == 1 ? first : BuildMdy(melody.Rtttl, shift, dialogs);
-  result = chosen ? chosen->text : "";
+  if (shift != 1) first = BuildMdy(melody.Rtttl, shift, dialogs);
+  result = first ? std::move(first->text) : "";
   return "";
 }
 

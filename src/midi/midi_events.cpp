@@ -42,7 +42,12 @@ long NoteTicks(const Value& duration, bool dotted) {
 
 long MidiNoteNumber(const std::string& note, const Value& octave) {
   if (note == "p") return -1;
-  return 12 * (NumberOrZero(octave) - 1) + 12 + SemitoneOf(note).value_or(0);
+  long number = 0;
+  if (__builtin_mul_overflow(NumberOrZero(octave), 12L, &number) ||
+      __builtin_add_overflow(number, SemitoneOf(note).value_or(0), &number)) {
+    throw std::overflow_error("octave overflow");
+  }
+  return number;
 }
 
 MidiBytes VarLength(long value) {

@@ -18,7 +18,8 @@ long NoteTicks(const Value& duration, bool dotted);
 
 // 12 × octave + semitone (c5 is 60, a5 69), or -1 for the rest "p". A note
 // text outside "c".."b" counts as c; an empty octave counts as 0; one that is
-// not a number throws NotANumber.
+// not a number throws NotANumber, one whose number does not fit in a long
+// std::overflow_error.
 long MidiNoteNumber(const std::string& note, const Value& octave);
 
 // A variable-length quantity: 7-bit groups, most significant first, bit 7 set

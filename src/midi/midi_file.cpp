@@ -46,9 +46,13 @@ MidiBytes FixedEvents(const MelodyRecord& record) {
          ChannelEvent(0, kProgramChange, kFirstChannel, {record.Instrument.Int()});
 }
 
+// A value beyond the writer's arithmetic fails the whole file (it would
+// otherwise be saved and reported with no notes at all).
 MidiBytes NoteEventsOrNone(const MelodyRecord& record) {
   try {
     return NoteEvents(record);
+  } catch (const std::overflow_error&) {
+    throw;
   } catch (const std::exception&) {
     return {};
   }
@@ -61,11 +65,10 @@ std::optional<MidiBytes> MidiFileBytes(const MelodyRecord& record) {
   MidiBytes track;
   try {
     AppendBigEndian(file, Division(record.DefaultBeat), 2);
-    track = FixedEvents(record);
+    track = FixedEvents(record) + NoteEventsOrNone(record);
   } catch (const std::exception&) {
     return std::nullopt;
   }
-  track += NoteEventsOrNone(record);
   track += MidiBytes{'\0', '\xFF', '\x2F', '\0'};
   file += "MTrk";
   AppendBigEndian(file, static_cast<long>(track.size()), 4);

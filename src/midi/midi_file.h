@@ -9,8 +9,9 @@ namespace tv {
 
 // The whole Standard MIDI File (format 0, one track) of the record's parsed
 // notes, or nothing when a fixed part cannot be built: a beat that is not a
-// number or gives no usable division, an instrument outside 0 to 127. Notes
-// that cannot be converted leave the note events out as a whole.
+// number or gives no usable division, an instrument outside 0 to 127, a
+// beat or octave whose arithmetic does not fit in a long. Notes that cannot
+// be converted otherwise leave the note events out as a whole.
 std::optional<MidiBytes> MidiFileBytes(const MelodyRecord& record);
 
 // How long the record's parsed notes last when the MIDI file plays, rests

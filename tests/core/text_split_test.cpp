@@ -45,12 +45,25 @@ TEST(SplitTextTest, PositionsPast32767Fail) {
 
 TEST(ReplaceAllTest, ReplacesEveryOccurrenceAndLeavesResultInText) {
   std::string text = " a b  c ";
-  EXPECT_EQ(ReplaceAll(text, " ", ""), "abc");
+  ReplaceAll(text, " ", "");
   EXPECT_EQ(text, "abc");
   std::string untouched = "abc";
-  EXPECT_EQ(ReplaceAll(untouched, "x", "y"), "abc");
+  ReplaceAll(untouched, "x", "y");
+  EXPECT_EQ(untouched, "abc");
   std::string growing = "aa";
-  EXPECT_EQ(ReplaceAll(growing, "a", "aa"), "aaaa");
+  ReplaceAll(growing, "a", "aa");
+  EXPECT_EQ(growing, "aaaa");
+}
+
+// Positions count in the text as replaced so far: the blank at 32768 of the
+// shortened text fails, and text keeps what was replaced before it.
+TEST(ReplaceAllTest, AnOccurrencePastPosition32767Fails) {
+  std::string fits = " " + std::string(32766, 'a') + " b";
+  ReplaceAll(fits, " ", "");
+  EXPECT_EQ(fits, std::string(32766, 'a') + "b");
+  std::string past = " " + std::string(32767, 'a') + " b c";
+  EXPECT_THROW(ReplaceAll(past, " ", ""), ParseFailure);
+  EXPECT_EQ(past, std::string(32767, 'a') + " b c");
 }
 
 }  // namespace

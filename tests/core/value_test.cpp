@@ -28,6 +28,9 @@ TEST(RoundingTest, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(RoundHalfEven(93.75), 94);
   EXPECT_EQ(RoundHalfEven(-2.5), -2);
   EXPECT_EQ(RoundHalfEven(0.49), 0);
+  for (double unfit : {1.9e19, -1e19, std::nan("")}) {
+    EXPECT_THROW(RoundHalfEven(unfit), std::overflow_error) << unfit;
+  }
 }
 
 }  // namespace

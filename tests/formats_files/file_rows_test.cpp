@@ -89,13 +89,12 @@ TEST_F(FileRowsTest, KwsAsksWhereAndSavesTheFile) {
   }
 }
 
-TEST_F(FileRowsTest, MidiAsksWhereAndSavesEvenAMelodyThatDoesNotParse) {
+TEST_F(FileRowsTest, MidiAsksWhereAndSavesTheFile) {
   fileDialog_.answer = folder_ + "/tema.mid";
-  ASSERT_EQ(Convert("MIDI (cable)", "Tema:d=4,o=5,b=125:c,,d"), ConversionOutcome::Converted);
-  ASSERT_EQ(dialogs_.shown.size(), 2U);
-  EXPECT_NE(dialogs_.shown[0].text.find("Error encontrado al separar la nota #3"), std::string::npos);
-  EXPECT_EQ(dialogs_.shown[1], (DialogMessage{"TonoVerbena", "MIDI Grabado a:\r\n" + folder_ + "/tema.mid",
-                                              DialogIcon::None}));
+  ASSERT_EQ(Convert("MIDI (cable)", "Tema:d=4,o=5,b=125:c,d"), ConversionOutcome::Converted);
+  EXPECT_EQ(dialogs_.shown, (std::vector<DialogMessage>{
+                                {"TonoVerbena", "MIDI Grabado a:\r\n" + folder_ + "/tema.mid",
+                                 DialogIcon::None}}));
   EXPECT_EQ(fileDialog_.shown.title, "Grabar MIDI");
   EXPECT_EQ(fileDialog_.shown.filter, std::string(" (*.mid)\0*.mid\0\0", 16));
   EXPECT_EQ(Slurp(folder_ + "/tema.mid").substr(0, 4), "MThd");
@@ -104,6 +103,38 @@ TEST_F(FileRowsTest, MidiAsksWhereAndSavesEvenAMelodyThatDoesNotParse) {
                                    "Las melodías MIDI no pueden ser mostradas. Para introducirla a "
                                    "tu móvil, necesitarás envíar el fichero .mid que has grabado.",
                                    kCable, ""}));
+}
+
+// Neither file row asks for a name, writes or reports a file for a melody
+// that does not parse: the user sees only the parse message.
+TEST_F(FileRowsTest, AMelodyThatDoesNotParseWritesNoFile) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Tema:d=4,o=5,b=125:c,,d", "Error encontrado al separar la nota #"},
+      {"sin dos puntos", "Error desconocido al separar las notas"},
+      {":d=4:c", "Error encontrado al separar las secciones"}};
+  for (const char* model : {"MIDI (cable)", " KWS"}) {
+    for (const auto& [melody, message] : cases) {
+      dialogs_.shown.clear();
+      view_ = ConversionView{"antes", "antes", "antes", "antes"};
+      fileDialog_.answer = folder_ + "/tema";
+      fileDialog_.shown = {};
+      EXPECT_EQ(Convert(model, melody), ConversionOutcome::Failed) << model << melody;
+      ASSERT_EQ(dialogs_.shown.size(), 1U) << model << melody;
+      EXPECT_NE(dialogs_.shown[0].text.find(message), std::string::npos) << dialogs_.shown[0].text;
+      EXPECT_EQ(fileDialog_.shown.title, "") << model << melody;
+      EXPECT_EQ(view_, (ConversionView{"antes", "antes", "antes", "antes"}));
+    }
+  }
+  EXPECT_TRUE(fs::is_empty(folder_));
+}
+
+TEST_F(FileRowsTest, AnOctaveBeyondTheWritersArithmeticIsAWriteFailure) {
+  fileDialog_.answer = folder_ + "/tema.mid";
+  EXPECT_EQ(Convert("MIDI (cable)", "Tema:d=4,o=999999999999999999,b=125:c"),
+            ConversionOutcome::WriteFailed);
+  EXPECT_EQ(dialogs_.shown, (std::vector<DialogMessage>{
+                                {"TonoVerbena", "Ocurrio un error al grabar la melodia", DialogIcon::None}}));
+  EXPECT_TRUE(fs::is_empty(folder_));
 }
 
 TEST_F(FileRowsTest, ACancelledDialogChangesNothing) {

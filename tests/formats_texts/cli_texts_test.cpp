@@ -74,7 +74,13 @@ TEST_F(CliTextsTest, PlainAnswerPrintsTheResultAndTheBoxes) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, c.result + "\n");
     std::string boxes;
-    for (const std::string& text : c.dialogs) boxes += "[TonoVerbena] " + text + "\n";
+    for (std::string text : c.dialogs) {
+      // A bare carriage return (the MDY box) prints as a line break.
+      for (std::size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', cr + 1)) {
+        if (text.compare(cr, 2, "\r\n") != 0) text[cr] = '\n';
+      }
+      boxes += "[TonoVerbena] " + text + "\n";
+    }
     EXPECT_EQ(run.err, boxes);
   }
 }

@@ -141,6 +141,13 @@ TEST(MidiFile, FixedPartsThatCannotBeBuiltFailTheWrite) {
   EXPECT_FALSE(MidiFileBytes(record));
 }
 
+TEST(MidiFile, ValuesBeyondTheWritersArithmeticFailTheWrite) {
+  for (const char* rtttl : {"T:d=4,o=999999999999999999,b=125:c",
+                            "T:d=4,o=5,b=6000000000000000000:c"}) {
+    EXPECT_FALSE(MidiFileBytes(Parsed(rtttl))) << rtttl;
+  }
+}
+
 class MidiWriteTest : public ::testing::Test {
  protected:
   void SetUp() override { folder_ = testing::MakeTempFolder("tv-midi"); }

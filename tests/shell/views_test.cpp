@@ -1,6 +1,7 @@
 // The main window's views: switching, what each shows and hides, the
 // repertoire list, a conversion, the options view and the upload view's keys.
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -226,6 +227,19 @@ class ViewsTest : public QObject {
     Click(*window, "cmdrepertorio");
     QCOMPARE(ListEntries(*window).size(), std::size_t(4));
     QCOMPARE(ListEntries(*window).at(QStringLiteral("Gamma")), 30);
+  }
+
+  // A huge melody file (here 1 GiB, sparse) costs the list no more than a
+  // small one; every other melody is still listed and the program goes on.
+  void RepertoireListsEveryMelodyBesideAHugeFile() {
+    ShellRig rig(catalogue_.BaseUrl());
+    rig.AddMelody("Alfa.10", "Alfa:d=4,o=5,b=125:c\r\n");
+    rig.AddMelody("Enorme.20", "Enorme:d=4,o=5,b=125:");
+    std::filesystem::resize_file(rig.ProgramFolder() + "/melodias/Enorme.20", std::uintmax_t{1} << 30);
+    auto window = rig.OpenMainWindow();
+    Click(*window, "cmdrepertorio");
+    const std::map<QString, int> expected = {{QStringLiteral("Alfa"), 10}, {QStringLiteral("Enorme"), 20}};
+    QCOMPARE(ListEntries(*window), expected);
   }
 
   void ConversionFillsTheFourControlsAndEnablesPrinting_data() {

@@ -16,8 +16,11 @@ class CliHomeTest : public ::testing::Test {
   void SetUp() override { home_ = MakeTempFolder("tv-cli"); }
   void TearDown() override { std::filesystem::remove_all(home_); }
 
-  ProgramRun Cli(const std::vector<std::string>& arguments) const {
-    return RunProgram(TV_CLI, arguments, IsolatedHomeEnvironment(home_));
+  ProgramRun Cli(const std::vector<std::string>& arguments, const std::string& input = "",
+                 const std::vector<std::string>& environment = {}) const {
+    std::vector<std::string> entries = IsolatedHomeEnvironment(home_);
+    entries.insert(entries.end(), environment.begin(), environment.end());
+    return RunProgram(TV_CLI, arguments, entries, input);
   }
 
   std::string home_;

@@ -36,10 +36,12 @@ std::vector<std::string> IsolatedHomeEnvironment(const std::string& home) {
 }
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::vector<std::string>& environment) {
+                      const std::vector<std::string>& environment, const std::string& input) {
   std::string folder = MakeTempFolder("tv-run");
+  std::string inPath = folder + "/in";
   std::string outPath = folder + "/out";
   std::string errPath = folder + "/err";
+  std::ofstream(inPath, std::ios::binary) << input;
 
   std::vector<std::string> argStore = {program};
   argStore.insert(argStore.end(), arguments.begin(), arguments.end());
@@ -48,15 +50,21 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   argv.push_back(nullptr);
 
   std::vector<std::string> envStore;
-  for (char** e = environ; *e != nullptr; ++e) envStore.emplace_back(*e);
-  envStore.insert(envStore.end(), environment.begin(), environment.end());
+  // A later entry replaces an earlier one of the same name.
+  auto set = [&envStore](const std::string& entry) {
+    std::string name = entry.substr(0, entry.find('=') + 1);
+    std::erase_if(envStore, [&name](const std::string& old) { return old.rfind(name, 0) == 0; });
+    envStore.push_back(entry);
+  };
+  for (char** e = environ; *e != nullptr; ++e) set(*e);
+  for (const std::string& entry : environment) set(entry);
   std::vector<char*> envp;
   for (auto& e : envStore) envp.push_back(e.data());
   envp.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
@@ -70,6 +78,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   posix_spawn_file_actions_destroy(&actions);
   run.out = Slurp(outPath);
   run.err = Slurp(errPath);
+  unlink(inPath.c_str());
   unlink(outPath.c_str());
   unlink(errPath.c_str());
   rmdir(folder.c_str());

@@ -12,9 +12,11 @@ struct ProgramRun {
 };
 
 // Runs a program with arguments (no shell) and extra "NAME=value"
-// environment entries, and collects its exit status and both outputs.
+// environment entries (which replace inherited ones of the same name), with
+// input on its standard input, and collects its exit status and both outputs.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::vector<std::string>& environment = {});
+                      const std::vector<std::string>& environment = {},
+                      const std::string& input = "");
 
 // The environment that points a program's home, settings and data into home,
 // away from the user's own.
