@@ -1,5 +1,6 @@
 #include "shell/help_window.h"
 
+#include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -19,6 +20,7 @@ HelpWindow::HelpWindow(const QString& documentPath, QWidget* owner)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
 }  // namespace tv

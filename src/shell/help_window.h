@@ -6,7 +6,7 @@
 namespace tv {
 
 // The help document of the program folder, in a window of its own beside
-// the main window.
+// the main window; Escape closes it.
 class HelpWindow : public QWidget {
   Q_OBJECT
 

@@ -1,6 +1,9 @@
 #include "shell/web_pages.h"
 
+#include <QApplication>
+#include <QBoxLayout>
 #include <QDesktopServices>
+#include <QWebEngineSettings>
 
 #include "catalogue/catalogue_address.h"
 #include "shell/form_layout.h"
@@ -8,10 +11,10 @@
 namespace tv {
 namespace {
 
-QWebEngineView* MakeWebView(QWidget* form, const char* name, const QRect& place) {
-  auto* view = new QWebEngineView(form);
+QWebEngineView* MakeWebView(QWidget* panel, const char* name, int stretch) {
+  auto* view = new QWebEngineView(panel);
   view->setObjectName(QString::fromLatin1(name));
-  view->setGeometry(place);
+  qobject_cast<QBoxLayout*>(panel->layout())->addWidget(view, stretch);
   // The pages are the catalogue's; nothing of the program shows behind them.
   view->page()->setBackgroundColor(QColor(0xff, 0xfb, 0xf3));
   return view;
@@ -21,14 +24,16 @@ QUrl Address(const std::string& address) { return QUrl(QString::fromStdString(ad
 
 }  // namespace
 
-WebPages::WebPages(QWidget* form, ShellContext& context)
-    : QObject(form),
-      WebBrowser1(MakeWebView(form, "WebBrowser1", layout::kContent)),
-      navbanner(MakeWebView(form, "navbanner", layout::kBanner)),
-      Timer1(new QTimer(form)),
+WebPages::WebPages(QWidget* panel, ShellContext& context)
+    : QObject(panel),
+      navbanner(MakeWebView(panel, "navbanner", 0)),
+      Timer1(new QTimer(panel)),
       context_(context) {
-  // The keyboard stays with the view's controls, never with the banner.
+  WebBrowser1 = MakeWebView(panel, "WebBrowser1", 1);
+  navbanner->setFixedHeight(layout::kBannerHeight);
   navbanner->setFocusPolicy(Qt::NoFocus);
+  navbanner->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+  connect(qApp, &QApplication::focusChanged, this, &WebPages::KeepFocusOutOfBanner);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(kBannerMilliseconds);
   connect(Timer1, &QTimer::timeout, this, &WebPages::Timer1_Timer);
@@ -49,6 +54,15 @@ void WebPages::NavigateStartPage() {
 void WebPages::Navigate906() { WebBrowser1->load(Address(Page906Address(context_.catalogue.baseUrl))); }
 
 void WebPages::NavigateBanner() { navbanner->load(Address(BannerAddress(context_.catalogue.baseUrl))); }
+
+void WebPages::KeepFocusOutOfBanner(QWidget* before, QWidget* now) {
+  if (now == nullptr || (now != navbanner && !navbanner->isAncestorOf(now))) return;
+  if (before != nullptr && before != now && !navbanner->isAncestorOf(before)) {
+    before->setFocus(Qt::OtherFocusReason);
+  } else {
+    now->clearFocus();
+  }
+}
 
 void WebPages::Timer1_Timer() {
   if (!navbanner->isHidden()) NavigateBanner();
