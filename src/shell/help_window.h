@@ -13,6 +13,9 @@ class HelpWindow : public QWidget {
  public:
   HelpWindow(const QString& documentPath, QWidget* owner);
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   QTextBrowser* browser_;
 };

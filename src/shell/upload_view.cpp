@@ -68,6 +68,8 @@ UploadView::UploadView(QWidget* panel, ShellContext& context, std::string& pendi
   txtcompoTempo->setToolTip(QStringLiteral("Tempo (beats per minute)"));
   for (const char* tempo : kTempos) txtcompoTempo->addItem(QString::fromLatin1(tempo));
   txtcompoTempo->setCurrentIndex(-1);
+  // Completing "1" to "100" would hide from the user what was typed.
+  txtcompoTempo->setCompleter(nullptr);
   // Keys typed while the box has the focus reach the combo box first, which
   // hands them to its line edit directly: the filter watches both.
   txtcompoTempo->installEventFilter(this);
@@ -146,7 +148,11 @@ bool UploadView::eventFilter(QObject* watched, QEvent* event) {
   }
   const char32_t character = typed.toUcs4().value(0);
   if (character < U' ' && key->key() != Qt::Key_Backspace) return false;
-  if (TempoKeyAccepted(character, FromQt(txtcompoTempo->currentText()))) return false;
+  // A typed digit replaces the selected text, so that text does not count.
+  const QLineEdit* field = txtcompoTempo->lineEdit();
+  QString kept = field->text();
+  if (field->hasSelectedText()) kept.remove(field->selectionStart(), field->selectedText().size());
+  if (TempoKeyAccepted(character, FromQt(kept))) return false;
   QApplication::beep();
   return true;
 }
