@@ -55,10 +55,12 @@ void WebPages::Navigate906() { WebBrowser1->load(Address(Page906Address(context_
 
 void WebPages::NavigateBanner() { navbanner->load(Address(BannerAddress(context_.catalogue.baseUrl))); }
 
-void WebPages::KeepFocusOutOfBanner(QWidget* before, QWidget* now) {
-  if (now == nullptr || (now != navbanner && !navbanner->isAncestorOf(now))) return;
-  if (before != nullptr && before != now && !navbanner->isAncestorOf(before)) {
-    before->setFocus(Qt::OtherFocusReason);
+void WebPages::KeepFocusOutOfBanner(QWidget* /*before*/, QWidget* now) {
+  if (now == nullptr || now->window() != navbanner->window()) return;
+  if (now != navbanner && !navbanner->isAncestorOf(now)) {
+    lastFocus_ = now;
+  } else if (!lastFocus_.isNull() && lastFocus_->isVisible()) {
+    lastFocus_->setFocus(Qt::OtherFocusReason);
   } else {
     now->clearFocus();
   }

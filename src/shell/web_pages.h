@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QTimer>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineView>
@@ -39,6 +40,8 @@ class WebPages : public QObject {
   void navbanner_NewWindow(QWebEngineNewWindowRequest& request);
 
   ShellContext& context_;
+  // The window's last focused control outside the banner.
+  QPointer<QWidget> lastFocus_;
 };
 
 }  // namespace tv

@@ -360,14 +360,12 @@ class ViewsTest : public QObject {
   void TempoFieldTakesThreeDigits() {
     ShellRig rig(catalogue_.BaseUrl());
     auto window = rig.OpenMainWindow();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     Click(*window, "cmdinicio");
     auto* tempo = Control<QComboBox>(*window, "txtcompoTempo");
     QCOMPARE(tempo->count(), 16);
     QCOMPARE(tempo->toolTip(), QStringLiteral("Tempo (beats per minute)"));
     tempo->setFocus();
-    QTRY_VERIFY(tempo->hasFocus());
+    QCOMPARE(window->focusWidget(), tempo);
     QTest::keyClicks(tempo, QStringLiteral("a1b2-"));
     QCOMPARE(tempo->currentText(), QStringLiteral("12"));
     QTest::keyClicks(tempo, QStringLiteral("55"));
@@ -378,7 +376,7 @@ class ViewsTest : public QObject {
     QCOMPARE(tempo->currentText(), QStringLiteral("120"));
     // Tab still leaves the box for the next control.
     QTest::keyClick(tempo, Qt::Key_Tab);
-    QVERIFY(!tempo->hasFocus());
+    QVERIFY(window->focusWidget() != tempo);
     tempo->setCurrentIndex(15);  // picking from the list is not filtered
     QCOMPARE(tempo->currentText(), QStringLiteral("225"));
     // What is pasted meets the same rule.

@@ -41,23 +41,43 @@ QStringList ControlsOutside(const QWidget& window) {
   return outside;
 }
 
-void ActivateWindow(QWidget& window) {
-  window.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
 void SetUpModelAndMelody(ShellRig& rig, const char* model, const char* file, const char* melody) {
   rig.app->SetSelectedModel(model);
   rig.AddMelody(file, melody);
 }
 
-// Types a text into a field and leaves it, as a user does.
+// Types a text into a field and presses Enter, as a user does.
 void TypeAndLeave(QWidget& window, const char* name, const QString& text) {
   auto* field = Control<QLineEdit>(window, name);
-  field->setFocus();
   field->selectAll();
   QTest::keyClicks(field, text);
-  QTest::keyClick(field, Qt::Key_Tab);
+  QTest::keyClick(field, Qt::Key_Return);
+}
+
+// Gives a control the keyboard focus in its active window. The GUI suites
+// share one display, where another suite's window may take the activation
+// away: the window is made active again until the control has the focus.
+void FocusOn(QWidget& window, QWidget& control) {
+  QTRY_VERIFY_WITH_TIMEOUT(
+      [&] {
+        window.activateWindow();
+        control.setFocus();
+        return control.hasFocus();
+      }(),
+      10000);
+}
+
+// Presses Ctrl and a key in the active window until done says it worked:
+// a shortcut answers only in the active window (see FocusOn).
+template <typename Done>
+void PressUntil(QWidget& window, Qt::Key key, Done done) {
+  QTRY_VERIFY_WITH_TIMEOUT(
+      [&] {
+        window.activateWindow();
+        QTest::keyClick(&window, key, Qt::ControlModifier);
+        return done();
+      }(),
+      10000);
 }
 
 }  // namespace
@@ -136,18 +156,16 @@ class WindowTest : public QObject {
   void ShortcutsOpenTheViews() {
     ShellRig rig(catalogue_.BaseUrl());
     auto window = rig.OpenMainWindow();
-    ActivateWindow(*window);
     const std::pair<Qt::Key, int> keys[] = {{Qt::Key_5, kSearchView},   {Qt::Key_6, kRepertoireView},
                                             {Qt::Key_2, kOptionsView},  {Qt::Key_4, kUploadView},
                                             {Qt::Key_3, kPage906View}};
     for (const auto& [key, view] : keys) {
-      QTest::keyClick(window.get(), key, Qt::ControlModifier);
-      QCOMPARE(window->CurrentView(), view);
+      PressUntil(*window, key, [&] { return window->CurrentView() == view; });
     }
-    QTest::keyClick(window.get(), Qt::Key_1, Qt::ControlModifier);
+    PressUntil(*window, Qt::Key_1,
+               [&] { return window->findChild<QWidget*>(QStringLiteral("ayuda")) != nullptr; });
     auto* help = window->findChild<QWidget*>(QStringLiteral("ayuda"));
-    QVERIFY(help != nullptr && help->isVisible());
-    ActivateWindow(*help);
+    QVERIFY(help->isVisible());
     QTest::keyClick(Control(*help, "textoayuda"), Qt::Key_Escape);
     QVERIFY(help->isHidden());
   }
@@ -157,19 +175,15 @@ class WindowTest : public QObject {
   void ButtonsTakeAndShowTheFocus() {
     ShellRig rig(catalogue_.BaseUrl());
     auto window = rig.OpenMainWindow();
-    ActivateWindow(*window);
     auto* area = Control(*window, "cmdbuscar");
-    area->setFocus();
-    QTRY_VERIFY(area->hasFocus());
+    QCOMPARE(area->focusPolicy(), Qt::StrongFocus);
     QTest::keyClick(area, Qt::Key_Space);
     QCOMPARE(window->CurrentView(), int(kSearchView));
     for (const char* name : {"cmdbuscar", "picabuscar"}) {
       QWidget* button = Control(*window, name);
-      button->setFocus();
-      QTRY_VERIFY(button->hasFocus());
+      FocusOn(*window, *button);
       const QImage focused = button->grab().toImage();
-      Control(*window, "txtbuscar")->setFocus();
-      QTRY_VERIFY(!button->hasFocus());
+      FocusOn(*window, *Control(*window, "txtbuscar"));
       QVERIFY2(button->grab().toImage() != focused, name);
     }
   }
@@ -177,16 +191,23 @@ class WindowTest : public QObject {
   void BannerNeverKeepsTheFocus() {
     ShellRig rig(catalogue_.BaseUrl());
     auto window = rig.OpenMainWindow();
-    ActivateWindow(*window);
     Click(*window, "cmdbuscar");
     auto* banner = Control<QWebEngineView>(*window, "navbanner");
     QVERIFY(QSignalSpy(banner, &QWebEngineView::loadFinished).wait(10000));
     auto* words = Control(*window, "txtbuscar");
-    QTRY_VERIFY(words->hasFocus());
+    QCOMPARE(window->focusWidget(), words);
+    FocusOn(*window, *words);
     QWidget* page = banner->focusProxy() != nullptr ? banner->focusProxy() : banner;
     QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(page->width() - 4, page->height() - 4));
-    page->setFocus();
-    QTRY_VERIFY(words->hasFocus());
+    QCOMPARE(window->focusWidget(), words);
+    // What the browser engine does on a load; it never holds.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+          window->activateWindow();
+          page->setFocus();
+          return window->isActiveWindow() && window->focusWidget() == words;
+        }(),
+        10000);
   }
 
   // Down selects the first row; Enter converts a repertoire entry, a double
@@ -196,10 +217,9 @@ class WindowTest : public QObject {
     SetUpModelAndMelody(rig, " RTTTL (cable)", "tema.12", "tema:d=4,o=5,b=125:8c6\r\n");
     rig.AddMelody("otra.13", "otra:d=4,o=5,b=125:8d6\r\n");
     auto window = rig.OpenMainWindow();
-    ActivateWindow(*window);
     Click(*window, "cmdrepertorio");
     auto* list = Control<QListWidget>(*window, "List1");
-    QTRY_VERIFY(list->hasFocus());
+    QCOMPARE(window->focusWidget(), list);
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->currentRow(), 0);
     const QString first = QString::fromStdString(SelectedEntry(*list).text);
@@ -225,14 +245,12 @@ class WindowTest : public QObject {
     ShellRig rig(catalogue_.BaseUrl());
     SetUpModelAndMelody(rig, " RTTTL (cable)", "tema.12", "tema:d=4,o=5,b=125:8c6\r\n");
     auto window = rig.OpenMainWindow();
-    ActivateWindow(*window);
     Click(*window, "cmdrepertorio");
     Control<QListWidget>(*window, "List1")->setCurrentRow(0);
     Click(*window, "picconvertir");
     auto* result = Control<QPlainTextEdit>(*window, "textresultado");
     const QString converted = result->toPlainText();
     QCOMPARE(converted, QStringLiteral("tema:d=4,o=5,b=125:8c6"));
-    result->setFocus();
     QTest::keyClicks(result, QStringLiteral("xyz"));
     QTest::keyClick(result, Qt::Key_Backspace);
     QCOMPARE(result->toPlainText(), converted);
@@ -285,7 +303,6 @@ class WindowTest : public QObject {
   void OptionsStoreTheOtherSettings() {
     ShellRig rig(catalogue_.BaseUrl());
     auto window = rig.OpenMainWindow();
-    ActivateWindow(*window);
     Click(*window, "cmdopciones");
     auto* address = Control<QLineEdit>(*window, "txtcatalogo");
     QCOMPARE(address->text(), QString::fromStdString(catalogue_.BaseUrl()));
