@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-webengine-dev libqt6webenginecore6-bin qt6-l10n-tools
+  qt6-translations-l10n
   libgl-dev
   libcurl4-openssl-dev ca-certificates
   libfluidsynth-dev fluid-soundfont-gm libasound2-dev

@@ -35,13 +35,14 @@ LOGO_FONT = 'font-family="Lobster Two" font-weight="bold" font-style="italic"'
 LABEL_FONT = 'font-family="DejaVu Sans Condensed" font-weight="bold"'
 TEXT_FONT = 'font-family="DejaVu Sans"'
 
-# Main window layout (pixels, x, y, width, height).
-WINDOW = (900, 620)
-BUTTON_X, BUTTON_W, BUTTON_H = 10, 190, 70
-BUTTON_TOP, BUTTON_STEP = 102, 84
-CONTENT_PANEL = (214, 96, 674, 510)
-CONTENT_INSET = 8
-BANNER_HEIGHT = 64
+# Main window art, in pixels at the window's natural size. The window is laid
+# out by Qt and scales the art with its height: the backdrop is wide enough for
+# a wide window, and each side button is a picture of its own.
+BACKDROP = (1800, 620)
+HEADER_HEIGHT = 92
+BUTTON_W, BUTTON_H = 190, 70
+BUTTON_PAD = 6  # room for the button's shadow around it
+BUTTON_SCALE = 2  # rendered at twice the size, so it stays sharp when it grows
 
 # Top to bottom, as the window's six clickable areas.
 SIDE_BUTTONS = [
@@ -56,16 +57,6 @@ SIDE_BUTTONS = [
 SPLASH = (480, 300)
 SPLASH_VERSION = (300, 262, 160, 24)
 SPLASH_MESSAGE = (28, 176, 424, 76)
-
-
-def button_rect(index):
-    return (BUTTON_X, BUTTON_TOP + index * BUTTON_STEP, BUTTON_W, BUTTON_H)
-
-
-def content_area():
-    x, y, w, h = CONTENT_PANEL
-    i = CONTENT_INSET
-    return (x + i, y + i, w - 2 * i, h - 2 * i)
 
 
 def shade(colour, factor):
@@ -324,7 +315,7 @@ def icon_svg(kind):
 
 def side_button(index):
     name, label, kind, colour = SIDE_BUTTONS[index]
-    x, y, w, h = button_rect(index)
+    x, y, w, h = BUTTON_PAD, BUTTON_PAD, BUTTON_W, BUTTON_H
     gid = f"btn{index}"
     disc_r = 21
     disc_x, disc_y = x + 33, y + h / 2
@@ -369,37 +360,27 @@ GLOW = ('<radialGradient id="glow"><stop offset="0" stop-color="#ffd27a" stop-op
         '<stop offset="1" stop-color="#ffd27a" stop-opacity="0"/></radialGradient>')
 
 
-def main_window_svg():
-    width, height = WINDOW
-    defs = [common_defs(), dusk_gradient("sky"),
-            '<linearGradient id="panel" x1="0" y1="0" x2="0" y2="1">'
-            f'<stop offset="0" stop-color="#fffdf7"/><stop offset="1" stop-color="{CREAM}"/></linearGradient>',
-            GLOW]
+def backdrop_svg():
+    width, height = BACKDROP
+    defs = [common_defs(), dusk_gradient("sky"), GLOW]
     body = [f'<rect width="{width}" height="{height}" fill="url(#sky)"/>',
             polka_dots(width, height),
             '<ellipse cx="140" cy="44" rx="230" ry="90" fill="url(#glow)"/>']
 
     # Lights, then garlands with their lanterns, across the header only.
-    body.append(light_string(250, -6, 906, -2, 10, 15))
-    body.append(pennant_garland([(262, -4), (478, -2), (694, -4), (908, -2)], 28, 8, 19,
-                                lanterns={(0, 4): RED, (1, 3): GOLD, (2, 4): GREEN}))
+    body.append(light_string(250, -6, width + 6, -2, 10, 32))
+    pins = [(262 + 216 * i, -4 if i % 2 == 0 else -2) for i in range((width - 262) // 216 + 2)]
+    body.append(pennant_garland(pins, 28, 8, 19,
+                                lanterns={(0, 4): RED, (1, 3): GOLD, (2, 4): GREEN,
+                                          (4, 3): BLUE, (5, 4): RED, (6, 3): GOLD}))
     body.append(logo(22, 50, 44, "Melodías para tu móvil", 12.5))
-
-    # Side strip behind the six buttons.
-    body.append(f'<rect x="{BUTTON_X - 4}" y="{BUTTON_TOP - 8}" width="{BUTTON_W + 8}" '
-                f'height="{5 * BUTTON_STEP + BUTTON_H + 16}" rx="20" fill="#2a0a14" opacity="0.16"/>')
-    for i in range(len(SIDE_BUTTONS)):
-        gradient, shape = side_button(i)
-        defs.append(gradient)
-        body.append(shape)
-
-    x, y, w, h = CONTENT_PANEL
-    body.append(f'<g filter="url(#softshadow)"><rect x="{x}" y="{y}" width="{w}" height="{h}" rx="16" '
-                f'fill="url(#panel)" stroke="{GOLD}" stroke-width="2"/></g>')
-    body.append(f'<rect x="{x + 4}" y="{y + 4}" width="{w - 8}" height="{h - 8}" rx="13" fill="none" '
-                f'stroke="{GOLD}" stroke-opacity="0.45" stroke-width="1"/>')
-
     return svg(width, height, "\n".join(body), "\n".join(defs))
+
+
+def side_button_svg(index):
+    gradient, shape = side_button(index)
+    return svg(BUTTON_W + 2 * BUTTON_PAD, BUTTON_H + 2 * BUTTON_PAD, shape,
+               common_defs() + gradient)
 
 
 def splash_svg():
@@ -477,7 +458,11 @@ def readme():
         "",
         "Files",
         "-----",
-        f"main_window.png      {WINDOW[0]}x{WINDOW[1]} background of the fixed-size main window Form1",
+        f"backdrop.png         {BACKDROP[0]}x{BACKDROP[1]} background of the main window Form1: sky,",
+        "                     garlands and logo; painted scaled to the window's height",
+        f"side/NAME.png        {(BUTTON_W + 2 * BUTTON_PAD) * BUTTON_SCALE}x{(BUTTON_H + 2 * BUTTON_PAD) * BUTTON_SCALE} one side button at twice its size,",
+        f"                     the button {BUTTON_W}x{BUTTON_H} at {BUTTON_PAD} pixels from each edge (its shadow)",
+        "  NAME, top to bottom: " + ", ".join(b[0] for b in SIDE_BUTTONS),
         f"splash.png           {SPLASH[0]}x{SPLASH[1]} background of the splash window inicio",
         "tonoverbena.svg      application icon (scalable)",
         "tonoverbena-256.png  application icon, 256x256",
@@ -492,23 +477,11 @@ def readme():
         "  convert  picconvertir (Visualizar melodía; the texts call it the magnifier)",
         "  print    picimprimir  (Imprimir Melodía)",
         "",
-        "main_window.png: rectangles in window pixels",
-        "--------------------------------------------",
-        "Side buttons, top to bottom (the clickable area of each is its rectangle):",
-    ]
-    for i, (name, label, _, _) in enumerate(SIDE_BUTTONS):
-        lines.append(f"  {name:<14} {label:<15} {rect_text(button_rect(i))}")
-    ax, ay, aw, ah = content_area()
-    lines += [
-        "",
-        f"Content panel (drawn)   {rect_text(CONTENT_PANEL)}",
-        f"Content area (widgets)  {rect_text(content_area())}",
-        "  Place every view's widgets inside the content area; it keeps clear of",
-        "  the panel's rounded corners and gold frame.",
-        f"Suggested banner strip  {rect_text((ax, ay, aw, BANNER_HEIGHT))}",
-        f"  (navbanner; the views that show it start below y={ay + BANNER_HEIGHT + 6})",
-        "Logo and garlands fill the header above the panel (y < 92); nothing",
-        "clickable is drawn there.",
+        "The main window (window pixels at its natural height of 620)",
+        "------------------------------------------------------------",
+        f"Header with logo and garlands: y < {HEADER_HEIGHT}; nothing clickable is drawn there.",
+        "The window draws the cream content panel itself, and scales the header",
+        "and the side buttons with its height.",
         "",
         "splash.png: rectangles in window pixels",
         "---------------------------------------",
@@ -527,9 +500,13 @@ def readme():
 
 def main():
     os.makedirs(os.path.join(ART_DIR, "icons"), exist_ok=True)
-    main_svg = render(main_window_svg(), "main_window")
-    splash = render(splash_svg(), "splash")
-    for path in (main_svg, splash):
+    os.makedirs(os.path.join(ART_DIR, "side"), exist_ok=True)
+    drawn = [render(backdrop_svg(), "backdrop"), render(splash_svg(), "splash")]
+    for i, (name, _, _, _) in enumerate(SIDE_BUTTONS):
+        drawn.append(render(side_button_svg(i), os.path.join("side", name),
+                            (BUTTON_W + 2 * BUTTON_PAD) * BUTTON_SCALE,
+                            (BUTTON_H + 2 * BUTTON_PAD) * BUTTON_SCALE))
+    for path in drawn:
         os.remove(path)  # the PNG is what the program uses; the script is the source
     render(app_icon_svg(), "tonoverbena", 256, keep_svg=True)
     for kind in ICONS:

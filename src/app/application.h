@@ -43,6 +43,8 @@ class Application {
   // The file-name dialog the save dialog object shows; set it before the
   // first save. Without one, every save counts as cancelled.
   void SetFileDialog(FileDialog& dialog) { fileDialog_ = &dialog; }
+  // The dialog given above; none in a program without one.
+  FileDialog* fileDialog() const { return fileDialog_; }
 
  private:
   // The program's one save dialog object, made at the first save.

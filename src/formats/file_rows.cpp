@@ -12,17 +12,20 @@ namespace {
 
 const char* const kCableInstruction = "Utiliza un cable para envíar el fichero a tu móvil.";
 
-// Asks where to save; the chosen path, or nothing when the dialog was
-// cancelled (a program without a save dialog cannot be given a name either).
+// Asks where to save a file of the given extension; the chosen path, or
+// nothing when the dialog was cancelled (a program without a save dialog
+// cannot be given a name either). The extension goes on the proposed name and
+// on a typed name that has none, so the dialog's filter shows the file and a
+// KWS and a MIDI file of one melody never share a name.
 std::optional<std::string> AskForFile(ConversionServices& services, const std::string& title,
-                                      const std::string& filter,
+                                      const std::string& extension,
                                       const ConversionRequest& request) {
   if (!services.saveDialog) return std::nullopt;
   clsOpenSave& dialog = services.saveDialog();
-  dialog.SetDefaultExt("");
+  dialog.SetDefaultExt(extension);
   dialog.SetDialogTitle(title);
-  dialog.SetFileName(request.entryText);
-  dialog.SetFilter(filter);
+  dialog.SetFileName(request.entryText + "." + extension);
+  dialog.SetFilter(" (*." + extension + ")|*." + extension + "|");
   dialog.SetInitDir(request.programFolder);
   dialog.SetFilterIndex(2);
   dialog.SetCancelError(true);
@@ -48,7 +51,7 @@ ConversionOutcome SaveKwsFile(MelodyRecord& record, const ConversionRequest& req
       "podrás elegir dónde deseas grabar la melodía, que podrás envíar posteriormente mediante un "
       "cable a tu teléfono.",
       "TonoVerbena-Kyocera", DialogIcon::Information);
-  std::optional<std::string> path = AskForFile(services, "Grabar Melodía kws", " (*.kws)|*.kws|", request);
+  std::optional<std::string> path = AskForFile(services, "Grabar Melodía kws", "kws", request);
   if (!path) return ConversionOutcome::Cancelled;
   record.OutputFile = *path;
   // The window's analysis has already said why a melody has none.
@@ -67,7 +70,7 @@ ConversionOutcome SaveKwsFile(MelodyRecord& record, const ConversionRequest& req
 ConversionOutcome SaveMidiFile(MelodyRecord& record, const ConversionRequest& request,
                                ConversionServices& services, ConversionView& view) {
   if (!ParsedForConversion(record, services.dialogs)) return ConversionOutcome::Failed;
-  std::optional<std::string> path = AskForFile(services, "Grabar MIDI", " (*.mid)|*.mid|", request);
+  std::optional<std::string> path = AskForFile(services, "Grabar MIDI", "mid", request);
   if (!path) return ConversionOutcome::Cancelled;
   record.OutputFile = *path;
   bool written = !WriteMidiFile(record);
@@ -82,7 +85,7 @@ ConversionOutcome SaveMidiFile(MelodyRecord& record, const ConversionRequest& re
 ConversionOutcome SaveOttFile(MelodyRecord& record, const ConversionRequest& request,
                               ConversionServices& services, ConversionView& view) {
   if (!ParsedForConversion(record, services.dialogs)) return ConversionOutcome::Failed;
-  std::optional<std::string> path = AskForFile(services, "Grabar tono OTT", " (*.ott)|*.ott|", request);
+  std::optional<std::string> path = AskForFile(services, "Grabar tono OTT", "ott", request);
   if (!path) return ConversionOutcome::Cancelled;
   record.OutputFile = *path;
   int moved = 0;

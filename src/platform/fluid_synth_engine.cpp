@@ -52,6 +52,10 @@ std::string FindSoundFont(const std::string& setting) {
   return "";
 }
 
+bool IsSoundFontFile(const std::string& path) {
+  return Readable(path) && fluid_is_soundfont(path.c_str()) != 0;
+}
+
 FluidSynthEngine::FluidSynthEngine(std::string soundFontSetting, Sound sound)
     : soundFontSetting_(std::move(soundFontSetting)), sound_(sound) {}
 

@@ -23,6 +23,9 @@ inline constexpr std::chrono::milliseconds kLongestRelease{2000};
 // to; an empty text when there is none.
 std::string FindSoundFont(const std::string& setting);
 
+// Whether the file is a SoundFont the synthesizer can load.
+bool IsSoundFontFile(const std::string& path);
+
 // The FluidSynth synthesizer with its General MIDI SoundFont, made at the
 // first playback and kept for the whole run: loading the SoundFont takes far
 // longer than a melody needs to start. Sound-card playback and WAV rendering

@@ -1,33 +1,41 @@
 #pragma once
 
 #include <QLabel>
+#include <QPixmap>
 
 namespace tv {
 
-// A caption-less area laid over a button drawn on the window's background:
-// its tooltip is its only text. It lights up under the pointer so the user
-// sees it can be clicked.
+// One of the six side buttons: its drawn picture, scaled to its size, and
+// a tooltip as its only text. It lights up under the pointer, shows a mark
+// when it has the keyboard focus, and Space or Enter presses it.
 class ClickableArea : public QLabel {
   Q_OBJECT
 
  public:
-  ClickableArea(QWidget* parent, const QString& name, const QString& tooltip);
+  // Without a picture the area draws itself as a plain button with caption.
+  ClickableArea(QWidget* parent, const QString& name, const QString& tooltip,
+                const QString& caption, const QPixmap& picture);
 
-  // Without the background art, the area draws itself as a plain button.
-  void SetFallbackCaption(const QString& caption);
+  // The size at the window's scale; it may shrink to the smallest scale's.
+  void SetScaledSize(const QSize& size);
+  QSize sizeHint() const override { return size_; }
+  QSize minimumSizeHint() const override;
 
  signals:
   void clicked();
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   bool hovered_ = false;
-  QString fallbackCaption_;
+  QString caption_;
+  QPixmap picture_;
+  QSize size_;
 };
 
 }  // namespace tv

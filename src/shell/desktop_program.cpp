@@ -36,6 +36,8 @@ DesktopProgram::~DesktopProgram() = default;
 void DesktopProgram::Start(std::function<void(MainWindow&)> opened) {
   splash_ = std::make_unique<SplashWindow>(context_, [this, opened] {
     mainWindow_ = std::make_unique<MainWindow>(context_);
+    dialogs_.SetOwner(mainWindow_.get());
+    fileDialog_.SetOwner(mainWindow_.get());
     if (opened) opened(*mainWindow_);
     mainWindow_->show();
   });

@@ -1,5 +1,6 @@
 #include "shell/help_window.h"
 
+#include <QKeyEvent>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -19,6 +20,16 @@ HelpWindow::HelpWindow(const QString& documentPath, QWidget* owner)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
+  // The keys scroll the document at once; Escape goes on to the window.
+  setFocusProxy(browser_);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace tv

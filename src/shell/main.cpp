@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "shell/desktop_program.h"
+#include "shell/qt_translations.h"
 #include "shell/web_engine_setup.h"
 
 int main(int argc, char** argv) {
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("TonoVerbena"));
   QApplication::setDesktopFileName(QStringLiteral("tonoverbena"));
+  tv::UseSpanishQtTexts(application);
   tv::DesktopProgram program;
   program.Start();
   return application.exec();

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
-#include <QListWidget>
+#include <vector>
+
+#include <QBoxLayout>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -13,6 +15,7 @@
 namespace tv {
 
 class ClickableArea;
+class EntryList;
 class HelpWindow;
 class OptionsView;
 class RepertoireView;
@@ -31,8 +34,9 @@ enum ViewNumber : int {
   kUploadView = 8,
 };
 
-// Form1, the program's working window: six areas on the drawn buttons of the
-// left edge, each opening one view in the content panel.
+// Form1, the program's working window: six drawn buttons down the left edge,
+// each opening one view in the content panel beside them. Qt layouts place
+// everything; the art scales with the window's height.
 class MainWindow : public QWidget {
   Q_OBJECT
 
@@ -50,12 +54,17 @@ class MainWindow : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void Form_Load();
+  // The area with its picture, its shortcut Ctrl+number named in its tooltip.
   ClickableArea* MakeArea(const char* name, const QString& tooltip, const QString& caption,
-                          const QRect& place);
+                          int number);
+  // Sizes the header, the side buttons and the margins for the window's height.
+  void ApplyScale();
+  void List1_Activated();
   void cmdbuscar_Click();
   void cmdrepertorio_Click();
   void cmdinicio_Click();
@@ -65,10 +74,14 @@ class MainWindow : public QWidget {
 
   ShellContext& context_;
   QPixmap background_;
+  QHBoxLayout* frame_;
+  QVBoxLayout* sideColumn_;
+  std::vector<ClickableArea*> areas_;
+  QWidget* panel_;
   int CurrentView_ = kNoView;
   int WindowReady_ = 0;
   std::string PendingRtttl_;
-  QListWidget* List1;
+  EntryList* List1;
   WebPages* web_;
   SearchView* search_;
   RepertoireView* repertoire_;

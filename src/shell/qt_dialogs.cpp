@@ -1,6 +1,5 @@
 #include "shell/qt_dialogs.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 #include "shell/qt_text.h"
@@ -24,7 +23,7 @@ QMessageBox::Icon ToQtIcon(DialogIcon icon) {
 
 void QtDialogs::ShowMessage(const DialogMessage& message) {
   QMessageBox box(ToQtIcon(message.icon), ToQt(message.title), ToQt(message.text), QMessageBox::Ok,
-                  QApplication::activeWindow());
+                  Owner());
   box.setObjectName(QStringLiteral("messageBox"));
   box.setTextFormat(Qt::PlainText);
   box.exec();

@@ -1,6 +1,5 @@
 #include "shell/qt_file_dialog.h"
 
-#include <QApplication>
 #include <QFileDialog>
 
 #include "shell/qt_text.h"
@@ -19,9 +18,12 @@ QString NameFilter(const QString& description, const QString& pattern) {
   return label.contains(inBrackets) ? label : label + QStringLiteral(" ") + inBrackets;
 }
 
-bool ShowDialog(FileDialogRecord& record, QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(QApplication::activeWindow(), ToQt(record.title));
+bool ShowDialog(QWidget* owner, FileDialogRecord& record, QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(owner, ToQt(record.title));
   dialog.setObjectName(QStringLiteral("clsOpenSave"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // The overwrite question then asks about the file that will be written.
+  dialog.setDefaultSuffix(ToQt(record.defaultExt));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                      : QFileDialog::ExistingFile);
@@ -55,11 +57,11 @@ QStringList QtNameFilters(const std::string& storedFilter) {
 }
 
 bool QtFileDialog::ShowSave(FileDialogRecord& record) {
-  return ShowDialog(record, QFileDialog::AcceptSave);
+  return ShowDialog(Owner(), record, QFileDialog::AcceptSave);
 }
 
 bool QtFileDialog::ShowOpen(FileDialogRecord& record) {
-  return ShowDialog(record, QFileDialog::AcceptOpen);
+  return ShowDialog(Owner(), record, QFileDialog::AcceptOpen);
 }
 
 }  // namespace tv

@@ -3,11 +3,14 @@
 #include <QStringList>
 
 #include "core/file_dialog.h"
+#include "shell/dialog_owner.h"
 
 namespace tv {
 
-// The save and open dialogs of the desktop program, shown with QFileDialog.
-class QtFileDialog : public FileDialog {
+// The save and open dialogs of the desktop program, shown with Qt's own
+// QFileDialog (in Spanish, whatever the desktop's dialogs speak) and owned by
+// the main window. A name typed without extension gets the default one.
+class QtFileDialog : public FileDialog, public DialogOwner {
  public:
   bool ShowSave(FileDialogRecord& record) override;
   bool ShowOpen(FileDialogRecord& record) override;

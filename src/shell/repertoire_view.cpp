@@ -1,38 +1,42 @@
 #include "shell/repertoire_view.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 #include "app/print_page.h"
 #include "catalogue/repertoire_list.h"
 #include "core/melody_file.h"
 #include "shell/playback_box.h"
 #include "shell/printing/print_job.h"
 #include "shell/entry_list.h"
-#include "shell/form_layout.h"
 #include "shell/qt_text.h"
 #include "shell/widget_factory.h"
 
 namespace tv {
-using namespace layout::repertoire;
-
-RepertoireView::RepertoireView(QWidget* form, QListWidget& list, ShellContext& context)
-    : QObject(form),
+RepertoireView::RepertoireView(QWidget* panel, EntryList& list, ShellContext& context)
+    : QObject(panel),
       context_(context),
       List1(list),
-      lbltextresult(MakeLabel(form, "lbltextresult", QString(), kCaption)),
-      Label1(MakeLabel(form, "Label1", QStringLiteral("Como introducir la melodía en tu movil:"),
-                       kHowToLabel)),
-      textresultado(MakeTextBox(form, "textresultado", kResult, TextFont::Melody)),
-      Textavisos(MakeTextBox(form, "Textavisos", kInstructions, TextFont::Proportional)),
-      Label2(MakeLabel(form, "Label2", QStringLiteral("Tempo:"), kTempoLabel)),
-      texttempo(MakeLineEdit(form, "texttempo", kTempo)),
-      picreproducir(MakePictureButton(form, "picreproducir", QStringLiteral("&Escuchar melodía"),
+      page_(MakeViewPage(panel, "repertorio")),
+      listHolder_(new QWidget(page_)),
+      lbltextresult(MakeLabel(page_, "lbltextresult", QString())),
+      Label1(MakeLabel(page_, "Label1", QStringLiteral("Como introducir la melodía en tu movil:"))),
+      textresultado(MakeTextBox(page_, "textresultado", TextFont::Melody)),
+      Textavisos(MakeTextBox(page_, "Textavisos", TextFont::Proportional)),
+      Label2(MakeLabel(page_, "Label2", QStringLiteral("Tempo:"))),
+      texttempo(MakeLineEdit(page_, "texttempo")),
+      picreproducir(MakePictureButton(page_, "picreproducir", QStringLiteral("&Escuchar melodía"),
                                       QStringLiteral("Escucha la melodía elegida"),
-                                      QStringLiteral("icons/listen-48.png"), kListen)),
-      picconvertir(MakePictureButton(form, "picconvertir", QStringLiteral("&Visualizar melodía"),
+                                      QStringLiteral("icons/listen-48.png"))),
+      picconvertir(MakePictureButton(page_, "picconvertir", QStringLiteral("&Visualizar melodía"),
                                      QStringLiteral("Muestra cómo introducir la melodía elegida en tu móvil"),
-                                     QStringLiteral("icons/convert-48.png"), kConvert)),
-      picimprimir(MakePictureButton(form, "picimprimir", QStringLiteral("&Imprimir Melodía"),
+                                     QStringLiteral("icons/convert-48.png"))),
+      picimprimir(MakePictureButton(page_, "picimprimir", QStringLiteral("&Imprimir Melodía"),
                                     QStringLiteral("Imprime la melodía con sus instrucciones"),
-                                    QStringLiteral("icons/print-48.png"), kPrint)) {
+                                    QStringLiteral("icons/print-48.png"))),
+      cmdcopiar(MakeButton(page_, "cmdcopiar", QStringLiteral("Copiar"),
+                           QStringLiteral("Copia el resultado al portapapeles"))) {
+  Arrange();
   textresultado->setPlainText(
       QStringLiteral("Si pulsas sobre la lupa que hay a la derecha de la lista de canciones, podrás "
                      "ver como introducir la melodía seleccionada en tu móvil.\n"));
@@ -40,9 +44,41 @@ RepertoireView::RepertoireView(QWidget* form, QListWidget& list, ShellContext& c
       QStringLiteral("Si pulsas sobre el altavoz situado sobre la lupa, podrás escuchar la canción "
                      "(la melodía sonará ligeramente peor que en tu móvil)\n"));
   lbltextresult->setProperty("caption", true);
+  // The result is the program's answer: selectable and copied, never edited.
+  textresultado->setReadOnly(true);
+  textresultado->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  connect(cmdcopiar, &QPushButton::clicked, this, &RepertoireView::cmdcopiar_Click);
   connect(picconvertir, &QToolButton::clicked, this, &RepertoireView::picconvertir_Click);
   connect(picreproducir, &QToolButton::clicked, this, &RepertoireView::picreproducir_Click);
   connect(picimprimir, &QToolButton::clicked, this, &RepertoireView::picimprimir_Click);
+}
+
+// The list, the buttons' column (with room below for one more), and the
+// conversion's caption, result, instructions and tempo.
+void RepertoireView::Arrange() {
+  listHolder_->setLayout(MakeColumn());
+  QVBoxLayout* buttons = MakeColumn({picreproducir, picconvertir, picimprimir});
+  buttons->addStretch(1);
+  for (QWidget* button : {picreproducir, picconvertir, picimprimir}) button->setFixedWidth(140);
+  texttempo->setFixedWidth(96);
+  // Room for a caption of four lines, so that a long entry name never clips it.
+  QFont bold = lbltextresult->font();
+  bold.setBold(true);
+  lbltextresult->setMinimumHeight(QFontMetrics(bold).lineSpacing() * 4 + 4);
+  lbltextresult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QHBoxLayout* tempoRow = MakeRow({Label2, texttempo});
+  tempoRow->addStretch(1);
+  tempoRow->addWidget(cmdcopiar);
+  QVBoxLayout* result = MakeColumn({lbltextresult});
+  result->addWidget(textresultado, 1);
+  result->addWidget(Label1);
+  result->addWidget(Textavisos, 1);
+  result->addLayout(tempoRow);
+  auto* columns = new QHBoxLayout(page_);
+  columns->setContentsMargins(0, 0, 0, 0);
+  columns->addWidget(listHolder_, 2);
+  columns->addLayout(buttons);
+  columns->addLayout(result, 3);
 }
 
 void RepertoireView::Refill() {
@@ -51,7 +87,10 @@ void RepertoireView::Refill() {
 }
 
 void RepertoireView::Show() {
-  List1.setGeometry(kList);
+  List1.MoveInto(*listHolder_);
+  // Wide enough for the entries, leaving the result its room.
+  listHolder_->setMinimumWidth(List1.WidthForEntries(320));
+  page_->show();
   SetShown({&List1, lbltextresult, Label1, textresultado, Textavisos, Label2, texttempo,
             picreproducir, picconvertir, picimprimir},
            true);
@@ -63,6 +102,13 @@ void RepertoireView::Hide() {
   SetShown({lbltextresult, Label1, Label2, &List1, picreproducir, picconvertir, picimprimir,
             Textavisos, textresultado, texttempo},
            false);
+  page_->hide();
+}
+
+void RepertoireView::EntryActivated() { picconvertir->click(); }
+
+void RepertoireView::cmdcopiar_Click() {
+  QApplication::clipboard()->setText(textresultado->toPlainText());
 }
 
 void RepertoireView::picconvertir_Click() {

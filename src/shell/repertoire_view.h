@@ -4,20 +4,24 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QToolButton>
 
+#include "shell/entry_list.h"
 #include "shell/shell_context.h"
 
 namespace tv {
 
 // The melodies stored on this computer: the shared list filled from the
 // melody folder, and the buttons that play, convert and print the selected
-// one, with the four controls a conversion fills.
+// one, with the four controls a conversion fills. The result can be selected
+// and copied, never edited.
 class RepertoireView : public QObject {
   Q_OBJECT
 
  public:
-  RepertoireView(QWidget* form, QListWidget& list, ShellContext& context);
+  // Adds its page to the main window's content panel.
+  RepertoireView(QWidget* panel, EntryList& list, ShellContext& context);
 
   // Resets the working melody and lists the melody folder.
   void Refill();
@@ -25,14 +29,20 @@ class RepertoireView : public QObject {
   void Show();
   // The repertoire case of HideCurrentView.
   void Hide();
+  // Enter or a double click on an entry converts it.
+  void EntryActivated();
 
  private:
   void picconvertir_Click();
   void picreproducir_Click();
   void picimprimir_Click();
+  void cmdcopiar_Click();
+  void Arrange();
 
   ShellContext& context_;
-  QListWidget& List1;
+  EntryList& List1;
+  QWidget* page_;
+  QWidget* listHolder_;
   QLabel* lbltextresult;
   QLabel* Label1;
   QPlainTextEdit* textresultado;
@@ -42,6 +52,7 @@ class RepertoireView : public QObject {
   QToolButton* picreproducir;
   QToolButton* picconvertir;
   QToolButton* picimprimir;
+  QPushButton* cmdcopiar;
 };
 
 }  // namespace tv

@@ -4,28 +4,38 @@
 #include "catalogue/download.h"
 #include "shell/catalogue_activity.h"
 #include "shell/entry_list.h"
-#include "shell/form_layout.h"
 #include "shell/qt_text.h"
 #include "shell/widget_factory.h"
 
 namespace tv {
-using namespace layout::search;
-
-SearchView::SearchView(QWidget* form, QListWidget& list, ShellContext& context)
-    : QObject(form),
+SearchView::SearchView(QWidget* panel, EntryList& list, ShellContext& context)
+    : QObject(panel),
       context_(context),
       List1(list),
-      txtbuscar(MakeLineEdit(form, "txtbuscar", kWords)),
-      picabuscar(MakePictureButton(form, "picabuscar", QStringLiteral("&Buscar melodías"),
+      page_(MakeViewPage(panel, "busqueda")),
+      listHolder_(new QWidget(page_)),
+      txtbuscar(MakeLineEdit(page_, "txtbuscar")),
+      picabuscar(MakePictureButton(page_, "picabuscar", QStringLiteral("&Buscar melodías"),
                                    QStringLiteral("Busca en el catálogo las melodías con estas palabras"),
-                                   QStringLiteral("icons/search-48.png"), kSearch)),
-      picazar(MakePictureButton(form, "picazar", QStringLiteral("&Melodías al Azar"),
+                                   QStringLiteral("icons/search-48.png"))),
+      picazar(MakePictureButton(page_, "picazar", QStringLiteral("&Melodías al Azar"),
                                 QStringLiteral("Pide al catálogo una lista de melodías al azar"),
-                                QStringLiteral("icons/random-48.png"), kRandom)),
-      picdescargar(MakePictureButton(form, "picdescargar", QStringLiteral("&Descargar melodía"),
+                                QStringLiteral("icons/random-48.png"))),
+      picdescargar(MakePictureButton(page_, "picdescargar", QStringLiteral("&Descargar melodía"),
                                      QStringLiteral("Guarda la melodía elegida en tu repertorio"),
-                                     QStringLiteral("icons/download-48.png"),
-                                     kDownload)) {
+                                     QStringLiteral("icons/download-48.png"))) {
+  // The words and the list on the left, the buttons in a column on the right.
+  listHolder_->setLayout(MakeColumn());
+  QVBoxLayout* left = MakeColumn({txtbuscar});
+  left->addWidget(listHolder_, 1);
+  QVBoxLayout* buttons = MakeColumn({picabuscar, picazar, picdescargar});
+  buttons->addStretch(1);
+  for (QWidget* button : {picabuscar, picazar, picdescargar}) button->setFixedWidth(176);
+  auto* columns = new QHBoxLayout(page_);
+  columns->setContentsMargins(0, 0, 0, 0);
+  columns->addLayout(left, 1);
+  columns->addLayout(buttons);
+
   txtbuscar->setToolTip(QStringLiteral("Escribe el título o el autor de la melodía que buscas"));
   txtbuscar->setClearButtonEnabled(true);
   // Enter in the words box searches, as users expect.
@@ -38,14 +48,18 @@ SearchView::SearchView(QWidget* form, QListWidget& list, ShellContext& context)
 }
 
 void SearchView::Show() {
-  List1.setGeometry(kList);
+  List1.MoveInto(*listHolder_);
+  page_->show();
   SetShown({picabuscar, picazar, picdescargar, txtbuscar, &List1}, true);
   txtbuscar->setFocus();
 }
 
 void SearchView::Hide() {
   SetShown({picabuscar, &List1, picazar, picdescargar, txtbuscar}, false);
+  page_->hide();
 }
+
+void SearchView::EntryActivated() { picdescargar->click(); }
 
 void SearchView::picabuscar_Click() {
   List1.clear();

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "catalogue/catalogue_list.h"
+#include "shell/entry_list.h"
 #include "shell/shell_context.h"
 
 namespace tv {
@@ -15,11 +16,14 @@ class SearchView : public QObject {
   Q_OBJECT
 
  public:
-  SearchView(QWidget* form, QListWidget& list, ShellContext& context);
+  // Adds its page to the main window's content panel.
+  SearchView(QWidget* panel, EntryList& list, ShellContext& context);
 
   void Show();
   // The search case of HideCurrentView.
   void Hide();
+  // Enter or a double click on an entry downloads it.
+  void EntryActivated();
 
  private:
   void picabuscar_Click();
@@ -28,7 +32,9 @@ class SearchView : public QObject {
   void ShowListing(const CatalogueListing& listing);
 
   ShellContext& context_;
-  QListWidget& List1;
+  EntryList& List1;
+  QWidget* page_;
+  QWidget* listHolder_;
   QLineEdit* txtbuscar;
   QToolButton* picabuscar;
   QToolButton* picazar;

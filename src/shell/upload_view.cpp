@@ -1,19 +1,19 @@
 #include "shell/upload_view.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QRegularExpressionValidator>
 
 #include "catalogue/upload.h"
 #include "composer/composer_entry.h"
+#include "midi/playback.h"
 #include "shell/catalogue_activity.h"
-#include "shell/form_layout.h"
 #include "shell/playback_box.h"
 #include "shell/qt_text.h"
 #include "shell/widget_factory.h"
 
 namespace tv {
-using namespace layout::upload;
-
 namespace {
 
 constexpr const char* kTempos[] = {"40", "45", "50", "56", "63", "70", "80", "90",
@@ -21,51 +21,43 @@ constexpr const char* kTempos[] = {"40", "45", "50", "56", "63", "70", "80", "90
 
 }  // namespace
 
-UploadView::UploadView(QWidget* form, ShellContext& context, std::string& pendingRtttl)
-    : QObject(form),
+UploadView::UploadView(QWidget* panel, ShellContext& context, std::string& pendingRtttl)
+    : QObject(panel),
       context_(context),
       PendingRtttl(pendingRtttl),
-      lbltitulocompo(MakeLabel(form, "lbltitulocompo", QStringLiteral("FORMATO COMPOSITOR NOKIA"),
-                               kComposerTitle)),
+      page_(MakeViewPage(panel, "subida")),
+      lbltitulocompo(MakeLabel(page_, "lbltitulocompo", QStringLiteral("FORMATO COMPOSITOR NOKIA"))),
       lblformatocompo(MakeLabel(
-          form, "lblformatocompo",
+          page_, "lblformatocompo",
           QStringLiteral("(las melodias en este formato son similares a: 4f1, 8a1, 8a1, 8a1, 8a1, "
-                         "8#a1...)"),
-          kComposerFormat)),
+                         "8#a1...)"))),
       lblporfacomprueba(MakeLabel(
-          form, "lblporfacomprueba",
+          page_, "lblporfacomprueba",
           QStringLiteral("POR FAVOR, comprueba que la melodia que vas a introducir no está ya "
-                         "disponible en nuestra base de datos"),
-          kPleaseCheck)),
-      lblMsg(MakeLabel(form, "lblMsg", QString(), kWarning)),
-      lblnombremelodiasube(MakeLabel(form, "lblnombremelodiasube",
-                                     QStringLiteral("Nombre de la melodia:"), kNameLabel)),
-      txtcomponombremelodia(MakeLineEdit(form, "txtcomponombremelodia", kName)),
-      lbltemposube(MakeLabel(form, "lbltemposube", QStringLiteral("Tempo:"), kTempoLabel)),
-      txtcompoTempo(MakeComboBox(form, "txtcompoTempo", kTempo, true)),
-      txtmelodiacompo(MakeTextBox(form, "txtmelodiacompo", kComposerMelody, TextFont::Melody)),
-      cmdscuchacumpo(MakeButton(form, "cmdscuchacumpo", QStringLiteral("Es&cuchar"),
-                                QStringLiteral("Escucha la melodía escrita en formato compositor"),
-                                kComposerListen)),
-      cmdsubecompo(MakeButton(form, "cmdsubecompo", QStringLiteral("&Subir melodia compositor"),
+                         "disponible en nuestra base de datos"))),
+      lblMsg(MakeLabel(page_, "lblMsg", QString())),
+      lblnombremelodiasube(MakeLabel(page_, "lblnombremelodiasube",
+                                     QStringLiteral("Nombre de la melodia:"))),
+      txtcomponombremelodia(MakeLineEdit(page_, "txtcomponombremelodia")),
+      lbltemposube(MakeLabel(page_, "lbltemposube", QStringLiteral("Tempo:"))),
+      txtcompoTempo(MakeComboBox(page_, "txtcompoTempo", true)),
+      txtmelodiacompo(MakeTextBox(page_, "txtmelodiacompo", TextFont::Melody)),
+      cmdscuchacumpo(MakeButton(page_, "cmdscuchacumpo", QStringLiteral("Es&cuchar"),
+                                QStringLiteral("Escucha la melodía escrita en formato compositor"))),
+      cmdsubecompo(MakeButton(page_, "cmdsubecompo", QStringLiteral("&Subir melodia compositor"),
                               QStringLiteral("Envía al catálogo la melodía escrita en formato "
-                                             "compositor"),
-                              kComposerUpload)),
-      lbltitulortttl(MakeLabel(form, "lbltitulortttl", QStringLiteral("FORMATO RTTTL NOKIA"),
-                               kRtttlTitle)),
+                                             "compositor"))),
+      lbltitulortttl(MakeLabel(page_, "lbltitulortttl", QStringLiteral("FORMATO RTTTL NOKIA"))),
       labelformatortttl(MakeLabel(
-          form, "labelformatortttl",
+          page_, "labelformatortttl",
           QStringLiteral("(las melodias en este formato son similares a: "
-                         "Disney:d=4,o=5,b=140:,d,E.,8f#...)"),
-          kRtttlFormat)),
-      txtrtttlsube(MakeTextBox(form, "txtrtttlsube", kRtttlMelody, TextFont::Melody)),
-      cmdscuchartttl(MakeButton(form, "cmdscuchartttl", QStringLiteral("&Escuchar RTTTL"),
-                                QStringLiteral("Escucha la melodía escrita en RTTTL"),
-                                kRtttlListen)),
-      cmdsubirmelortttl(MakeButton(form, "cmdsubirmelortttl", QStringLiteral("Subir melodia &RTTTL"),
-                                   QStringLiteral("Envía al catálogo la melodía escrita en RTTTL"),
-                                   kRtttlUpload)),
-      rtf(MakeTextBox(form, "rtf", QRect(), TextFont::Melody)) {
+                         "Disney:d=4,o=5,b=140:,d,E.,8f#...)"))),
+      txtrtttlsube(MakeTextBox(page_, "txtrtttlsube", TextFont::Melody)),
+      cmdscuchartttl(MakeButton(page_, "cmdscuchartttl", QStringLiteral("&Escuchar RTTTL"),
+                                QStringLiteral("Escucha la melodía escrita en RTTTL"))),
+      cmdsubirmelortttl(MakeButton(page_, "cmdsubirmelortttl", QStringLiteral("Subir melodia &RTTTL"),
+                                   QStringLiteral("Envía al catálogo la melodía escrita en RTTTL"))),
+      rtf(MakeTextBox(page_, "rtf", TextFont::Melody)) {
   lbltitulocompo->setProperty("heading", true);
   lbltitulortttl->setProperty("heading", true);
   lblporfacomprueba->setProperty("notice", true);
@@ -78,7 +70,16 @@ UploadView::UploadView(QWidget* form, ShellContext& context, std::string& pendin
   txtcompoTempo->setToolTip(QStringLiteral("Tempo (beats per minute)"));
   for (const char* tempo : kTempos) txtcompoTempo->addItem(QString::fromLatin1(tempo));
   txtcompoTempo->setCurrentIndex(-1);
+  // Completing "1" to "100" would hide from the user what was typed.
+  txtcompoTempo->setCompleter(nullptr);
+  // Keys typed while the box has the focus reach the combo box first, which
+  // hands them to its line edit directly: the filter watches both.
+  txtcompoTempo->installEventFilter(this);
   txtcompoTempo->lineEdit()->installEventFilter(this);
+  // What is pasted meets the same rule.
+  txtcompoTempo->lineEdit()->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
+  Arrange();
 
   // The sixteen controls the view shows; the upload view is hidden from the start.
   controls_ = {lbltitulocompo, lblformatocompo, lblporfacomprueba, lblMsg, lblnombremelodiasube,
@@ -97,20 +98,66 @@ UploadView::UploadView(QWidget* form, ShellContext& context, std::string& pendin
                    {cmdscuchacumpo, cmdsubecompo, cmdscuchartttl, cmdsubirmelortttl});
 }
 
+// The notice across the top; the composer half on the left, the RTTTL half on
+// the right, each with its buttons at the bottom.
+void UploadView::Arrange() {
+  txtcompoTempo->setFixedWidth(90);
+  auto* fields = new QGridLayout;
+  fields->setContentsMargins(0, 0, 0, 0);
+  fields->addWidget(lblnombremelodiasube, 0, 0);
+  fields->addWidget(txtcomponombremelodia, 0, 1);
+  fields->addWidget(lbltemposube, 1, 0);
+  fields->addWidget(txtcompoTempo, 1, 1, Qt::AlignLeft);
+  fields->setColumnStretch(1, 1);
+  QVBoxLayout* composer = MakeColumn({lbltitulocompo, lblformatocompo});
+  composer->addLayout(fields);
+  composer->addWidget(txtmelodiacompo, 1);
+  composer->addWidget(lblMsg);
+  QHBoxLayout* composerButtons = MakeRow({cmdscuchacumpo});
+  composerButtons->addWidget(cmdsubecompo, 1);
+  composer->addLayout(composerButtons);
+  QVBoxLayout* rtttl = MakeColumn({lbltitulortttl, labelformatortttl});
+  rtttl->addWidget(txtrtttlsube, 1);
+  QHBoxLayout* rtttlButtons = MakeRow({cmdscuchartttl});
+  rtttlButtons->addWidget(cmdsubirmelortttl, 1);
+  rtttl->addLayout(rtttlButtons);
+  QHBoxLayout* halves = MakeRow();
+  halves->setSpacing(14);
+  halves->addLayout(composer, 1);
+  halves->addLayout(rtttl, 1);
+  auto* page = new QVBoxLayout(page_);
+  page->setContentsMargins(0, 0, 0, 0);
+  page->addWidget(lblporfacomprueba);
+  page->addLayout(halves, 1);
+}
+
 void UploadView::Show() {
+  page_->show();
   SetShown(controls_, true);
   txtcomponombremelodia->setFocus();
 }
 
-void UploadView::Hide() { SetShown(controls_, false); }
+void UploadView::Hide() {
+  SetShown(controls_, false);
+  page_->hide();
+}
 
 // The tempo field takes digits only, three at most; Backspace always works.
+// Keys that type nothing (arrows, Tab, Enter, shortcuts) pass untouched.
 bool UploadView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-  const QString typed = static_cast<QKeyEvent*>(event)->text();
-  if (typed.isEmpty()) return false;  // no character: arrows, Delete and the like
-  const char32_t key = typed.toUcs4().value(0);
-  if (TempoKeyAccepted(key, FromQt(txtcompoTempo->currentText()))) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const QString typed = key->text();
+  if (typed.isEmpty() || key->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier)) {
+    return false;
+  }
+  const char32_t character = typed.toUcs4().value(0);
+  if (character < U' ' && key->key() != Qt::Key_Backspace) return false;
+  // A typed digit replaces the selected text, so that text does not count.
+  const QLineEdit* field = txtcompoTempo->lineEdit();
+  QString kept = field->text();
+  if (field->hasSelectedText()) kept.remove(field->selectionStart(), field->selectedText().size());
+  if (TempoKeyAccepted(character, FromQt(kept))) return false;
   QApplication::beep();
   return true;
 }

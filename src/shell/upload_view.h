@@ -21,7 +21,9 @@ class UploadView : public QObject {
 
  public:
   // pendingRtttl is the main window's text that the upload sends.
-  UploadView(QWidget* form, ShellContext& context, std::string& pendingRtttl);
+  // pendingRtttl is the main window's text that the upload sends; the view
+  // adds its page to the main window's content panel.
+  UploadView(QWidget* panel, ShellContext& context, std::string& pendingRtttl);
 
   void Show();
   // The upload case of HideCurrentView.
@@ -31,6 +33,7 @@ class UploadView : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Arrange();
   void cmdscuchacumpo_Click();
   void cmdsubecompo_Click();
   void cmdscuchartttl_Click();
@@ -42,6 +45,7 @@ class UploadView : public QObject {
 
   ShellContext& context_;
   std::string& PendingRtttl;
+  QWidget* page_;
   QLabel* lbltitulocompo;
   QLabel* lblformatocompo;
   QLabel* lblporfacomprueba;

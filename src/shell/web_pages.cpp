@@ -1,5 +1,7 @@
 #include "shell/web_pages.h"
 
+#include <QApplication>
+#include <QBoxLayout>
 #include <QDesktopServices>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineSettings>
@@ -14,11 +16,11 @@ namespace {
 // Chromium's code for a load that a newer one replaced: no failure of the catalogue.
 constexpr int kLoadAborted = -3;
 
-QWebEngineView* MakeWebView(QWidget* form, const char* name, const QRect& place,
+QWebEngineView* MakeWebView(QWidget* panel, const char* name, int stretch,
                             OfflinePlace offlinePlace) {
-  auto* view = new QWebEngineView(form);
+  auto* view = new QWebEngineView(panel);
   view->setObjectName(QString::fromLatin1(name));
-  view->setGeometry(place);
+  qobject_cast<QBoxLayout*>(panel->layout())->addWidget(view, stretch);
   // The pages are the catalogue's; nothing of the program shows behind them.
   view->page()->setBackgroundColor(QColor(0xff, 0xfb, 0xf3));
   // When the catalogue cannot be reached the user sees our page, never the engine's.
@@ -38,14 +40,16 @@ QUrl Address(const std::string& address) { return QUrl(QString::fromStdString(ad
 
 }  // namespace
 
-WebPages::WebPages(QWidget* form, ShellContext& context)
-    : QObject(form),
-      WebBrowser1(MakeWebView(form, "WebBrowser1", layout::kContent, OfflinePlace::Content)),
-      navbanner(MakeWebView(form, "navbanner", layout::kBanner, OfflinePlace::Banner)),
-      Timer1(new QTimer(form)),
+WebPages::WebPages(QWidget* panel, ShellContext& context)
+    : QObject(panel),
+      navbanner(MakeWebView(panel, "navbanner", 0, OfflinePlace::Banner)),
+      Timer1(new QTimer(panel)),
       context_(context) {
-  // The keyboard stays with the view's controls, never with the banner.
+  WebBrowser1 = MakeWebView(panel, "WebBrowser1", 1, OfflinePlace::Content);
+  navbanner->setFixedHeight(layout::kBannerHeight);
   navbanner->setFocusPolicy(Qt::NoFocus);
+  navbanner->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+  connect(qApp, &QApplication::focusChanged, this, &WebPages::KeepFocusOutOfBanner);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(kBannerMilliseconds);
   connect(Timer1, &QTimer::timeout, this, &WebPages::Timer1_Timer);
@@ -66,6 +70,17 @@ void WebPages::NavigateStartPage() {
 void WebPages::Navigate906() { WebBrowser1->load(Address(Page906Address(context_.catalogue.baseUrl))); }
 
 void WebPages::NavigateBanner() { navbanner->load(Address(BannerAddress(context_.catalogue.baseUrl))); }
+
+void WebPages::KeepFocusOutOfBanner(QWidget* /*before*/, QWidget* now) {
+  if (now == nullptr || now->window() != navbanner->window()) return;
+  if (now != navbanner && !navbanner->isAncestorOf(now)) {
+    lastFocus_ = now;
+  } else if (!lastFocus_.isNull() && lastFocus_->isVisible()) {
+    lastFocus_->setFocus(Qt::OtherFocusReason);
+  } else {
+    now->clearFocus();
+  }
+}
 
 void WebPages::Timer1_Timer() {
   if (!navbanner->isHidden()) NavigateBanner();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QTimer>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineView>
@@ -17,7 +18,8 @@ class WebPages : public QObject {
   Q_OBJECT
 
  public:
-  WebPages(QWidget* form, ShellContext& context);
+  // Adds the banner and the browser to the top of the main window's content panel.
+  WebPages(QWidget* panel, ShellContext& context);
 
   // Makes the banner visible if it is hidden and loads the banner page.
   void ShowBanner();
@@ -30,11 +32,16 @@ class WebPages : public QObject {
 
  private:
   void NavigateBanner();
+  // The keyboard stays with the view's controls: focus that lands in the
+  // banner goes back where it came from.
+  void KeepFocusOutOfBanner(QWidget* before, QWidget* now);
   void Timer1_Timer();
   // A banner link that asks for a new window opens in the user's browser.
   void navbanner_NewWindow(QWebEngineNewWindowRequest& request);
 
   ShellContext& context_;
+  // The window's last focused control outside the banner.
+  QPointer<QWidget> lastFocus_;
 };
 
 }  // namespace tv

@@ -2,36 +2,43 @@
 
 #include <vector>
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRect>
 #include <QToolButton>
 
 namespace tv {
 
 // The controls of the windows, each made with its control name as objectName,
-// its place on the fixed-size window, its text and tooltip.
+// its text and tooltip; the views place them in Qt layouts.
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place);
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
-                        const QString& tooltip, const QRect& place);
+                        const QString& tooltip);
 
 // A picture button of the search and repertoire views: the icon (from the
-// window art) above the text.
+// window art) above the text; it shrinks with the window down to a readable size.
 QToolButton* MakePictureButton(QWidget* parent, const char* name, const QString& text,
-                               const QString& tooltip, const QString& iconFile,
-                               const QRect& place);
+                               const QString& tooltip, const QString& iconFile);
 
-QLineEdit* MakeLineEdit(QWidget* parent, const char* name, const QRect& place);
+QLineEdit* MakeLineEdit(QWidget* parent, const char* name);
 
 enum class TextFont { Proportional, Melody };
-QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name, const QRect& place, TextFont font);
+QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name, TextFont font);
 
-QComboBox* MakeComboBox(QWidget* parent, const char* name, const QRect& place, bool editable);
+QComboBox* MakeComboBox(QWidget* parent, const char* name, bool editable);
+
+// A page of a view inside the main window's content panel, hidden until the
+// view shows it.
+QWidget* MakeViewPage(QWidget* panel, const char* name);
+
+// A column or row of controls without margins of its own.
+QVBoxLayout* MakeColumn(std::initializer_list<QWidget*> controls = {});
+QHBoxLayout* MakeRow(std::initializer_list<QWidget*> controls = {});
 
 // Shows or hides the controls of a view together.
 void SetShown(const std::vector<QWidget*>& controls, bool shown);

@@ -30,6 +30,7 @@ QToolButton:disabled, QPushButton:disabled {
   color: #b8a9a3; border-color: #e6d6bd; background: #fbf5ea;
 }
 QToolButton { padding: 4px 2px; }
+QToolButton:focus, QPushButton:focus { border: 2px solid #8e1b3f; background: #fff1c9; }
 QToolTip { color: #4a1426; background: #fff8ec; border: 1px solid #e8a317; }
 )");
 }

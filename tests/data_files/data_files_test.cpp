@@ -34,9 +34,14 @@ std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& png) {
 TEST(WindowArtTest, EveryPictureHasTheSizeTheWindowsAreBuiltFor) {
   using Size = std::pair<std::uint32_t, std::uint32_t>;
   const std::pair<std::string, Size> pictures[] = {
-      {"art/main_window.png", {900, 620}}, {"art/splash.png", {480, 300}},
+      {"art/backdrop.png", {1800, 620}}, {"art/splash.png", {480, 300}},
       {"art/tonoverbena-256.png", {256, 256}},
   };
+  for (const char* button : {"cmdayuda", "cmdopciones", "cmd906", "cmdinicio", "cmdbuscar",
+                             "cmdrepertorio"}) {
+    const std::string name = std::string("art/side/") + button + ".png";
+    EXPECT_EQ(PngSize(ReadData(name)), Size(404, 164)) << name;
+  }
   for (const auto& [name, size] : pictures) {
     EXPECT_EQ(PngSize(ReadData(name)), size) << name;
   }

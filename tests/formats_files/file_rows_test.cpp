@@ -74,7 +74,7 @@ TEST_F(FileRowsTest, KwsAsksWhereAndSavesTheFile) {
                   {"TonoVerbena-Kyocera", kKyoceraIntro, DialogIcon::Information},
                   {"TonoVerbena", "KWS Grabado a:\r\n" + folder_ + "/tema.kws", DialogIcon::None}}));
     EXPECT_EQ(fileDialog_.shown.title, "Grabar Melodía kws");
-    EXPECT_EQ(fileDialog_.shown.file, "Tema (abc)");
+    EXPECT_EQ(fileDialog_.shown.file, "Tema (abc).kws");
     EXPECT_EQ(fileDialog_.shown.filter, std::string(" (*.kws)\0*.kws\0\0", 16));
     EXPECT_EQ(fileDialog_.shown.initialDir, folder_);
     EXPECT_EQ(fileDialog_.shown.filterIndex, 2);
@@ -87,6 +87,20 @@ TEST_F(FileRowsTest, KwsAsksWhereAndSavesTheFile) {
                                      ".kws que has grabado.",
                                      kCable, ""}));
   }
+}
+
+// A name typed without extension gets the row's, so the dialog's filter
+// shows the file and a KWS and a MIDI file of one name never overwrite
+// each other.
+TEST_F(FileRowsTest, ANameWithoutExtensionGetsTheRowsOne) {
+  for (const auto& [model, extension] : {std::pair{" KWS", ".kws"}, std::pair{"MIDI (cable)", ".mid"}}) {
+    fileDialog_.answer = folder_ + "/mitono";
+    ASSERT_EQ(Convert(model, "Tema:d=4,o=5,b=125:c,c,8p"), ConversionOutcome::Converted) << model;
+    EXPECT_EQ(fileDialog_.shown.defaultExt, extension + 1);
+    EXPECT_EQ(record_.OutputFile, folder_ + "/mitono" + extension);
+  }
+  EXPECT_EQ(Slurp(folder_ + "/mitono.kws"), KwsFileBytes(record_, 4).value());
+  EXPECT_EQ(Slurp(folder_ + "/mitono.mid").substr(0, 4), "MThd");
 }
 
 TEST_F(FileRowsTest, MidiAsksWhereAndSavesTheFile) {

@@ -4,6 +4,9 @@
 #include <fstream>
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QLineEdit>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -24,6 +27,8 @@ struct SeenDialog {
   QString title;
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QWidget* owner = nullptr;
+  QString okText;
 };
 
 // Closes the next message box with OK and keeps what it showed.
@@ -31,9 +36,46 @@ void AnswerNextMessageBox(SeenDialog& seen) {
   QTimer::singleShot(50, [&seen] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     QVERIFY(box != nullptr);
-    seen = {box->windowTitle(), box->text(), box->icon()};
+    seen = {box->windowTitle(), box->text(), box->icon(), box->parentWidget(),
+            box->button(QMessageBox::Ok)->text()};
     box->button(QMessageBox::Ok)->click();
   });
+}
+
+struct TypedDialog {
+  QWidget* owner = nullptr;
+  QString saveText;
+  QString question;  // the overwrite question, when one was asked
+  QObject watch;
+};
+
+// Types a name into the next file dialog's name field and presses Enter, as
+// a user does; an overwrite question is answered yes. It watches for as long
+// as seen lives.
+void TypeIntoNextFileDialog(const QString& name, TypedDialog& seen) {
+  auto* poll = new QTimer(&seen.watch);
+  QObject::connect(poll, &QTimer::timeout, [name, &seen] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+      seen.question = question->text();
+      question->button(QMessageBox::Yes)->click();
+      return;
+    }
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (dialog == nullptr || !seen.saveText.isEmpty()) return;
+    seen.owner = dialog->parentWidget();
+    for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons()) {
+      if (dialog->findChild<QDialogButtonBox*>()->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+        seen.saveText = button->text();
+      }
+    }
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    field->selectAll();
+    QTest::keyClicks(field, name);
+    // Pressed from the event loop: a question it raises is answered above.
+    QTimer::singleShot(0, field, [field] { QTest::keyClick(field, Qt::Key_Return); });
+  });
+  poll->start(20);
 }
 
 void WriteVersionFile(const ShellRig& rig, const char* content) {
@@ -106,6 +148,52 @@ class AdaptersTest : public QObject {
     QCOMPARE(seen.icon, QMessageBox::Warning);
   }
 
+  // Owned by the main window even when no window is active, and Spanish to
+  // the button.
+  void MessageBoxesBelongToTheMainWindow() {
+    QtDialogs dialogs;
+    QWidget owner;
+    dialogs.SetOwner(&owner);
+    SeenDialog seen;
+    AnswerNextMessageBox(seen);
+    dialogs.Show("Hola", kProgramTitle, DialogIcon::Information);
+    QCOMPARE(seen.owner, &owner);
+    QCOMPARE(seen.okText, QStringLiteral("Aceptar"));
+  }
+
+  // A name typed without extension into the real dialog gets the row's one,
+  // so the KWS and the MIDI file of one name are two files; the dialog
+  // belongs to the main window and speaks Spanish.
+  void TypedNamesGetTheirExtension() {
+    ShellRig rig;
+    rig.AddMelody("tema.12", "tema:d=4,o=5,b=125:8c6,8d\r\n");
+    auto window = rig.OpenMainWindow();
+    Click(*window, "cmdrepertorio");
+    Control<QListWidget>(*window, "List1")->setCurrentRow(0);
+    const QString folder = QString::fromStdString(rig.ProgramFolder());
+    for (const char* model : {" KWS", "MIDI (cable)"}) {
+      rig.app->SetSelectedModel(model);
+      TypedDialog seen;
+      TypeIntoNextFileDialog(QStringLiteral("mitono"), seen);
+      Click(*window, "picconvertir");
+      QCOMPARE(seen.owner, window.get());
+      QCOMPARE(seen.saveText, QStringLiteral("&Guardar"));
+      QVERIFY2(seen.question.isEmpty(), qPrintable(seen.question));
+    }
+    QFile kws(folder + "/mitono.kws");
+    QFile midi(folder + "/mitono.mid");
+    QVERIFY(kws.open(QIODevice::ReadOnly) && midi.open(QIODevice::ReadOnly));
+    QVERIFY(!kws.readAll().startsWith("MThd"));
+    QVERIFY(midi.readAll().startsWith("MThd"));
+
+    // Saving again under the same name asks, in Spanish, before replacing.
+    TypedDialog again;
+    TypeIntoNextFileDialog(QStringLiteral("mitono"), again);
+    Click(*window, "picconvertir");
+    QVERIFY(again.question.contains(QStringLiteral("mitono.mid")));
+    QVERIFY2(again.question.contains(QStringLiteral("¿")), qPrintable(again.question));
+  }
+
   void FilterPairsBecomeQtNameFilters_data() {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QStringList>("filters");
@@ -138,7 +226,7 @@ class AdaptersTest : public QObject {
     AnswerNextFileDialog(chosen, &seen);
     Click(*window, "picconvertir");
     QCOMPARE(seen.title, QStringLiteral("Grabar MIDI"));
-    QCOMPARE(seen.selected, QString::fromStdString(rig.ProgramFolder() + "/tema"));
+    QCOMPARE(seen.selected, QString::fromStdString(rig.ProgramFolder() + "/tema.mid"));
     QCOMPARE(seen.filters, QStringList{"Ficheros *.mid (*.mid)"});
     QVERIFY(QFile::exists(chosen));
     QCOMPARE(rig.dialogs.Texts(), std::vector<std::string>{"MIDI Grabado a:\r\n" + chosen.toStdString()});

@@ -1,10 +1,13 @@
 // Takes the screenshots of the splash and of every view for the README:
 //   shell_capture_views OUTPUT_FOLDER
 // It starts a seeded local catalogue, drives the windows as a user would and
-// saves what each shows (QWidget::grab) as PNG files.
+// saves what each shows (QWidget::grab) as PNG files: the main window's views
+// at the size of a small 1024x600 screen into OUTPUT_FOLDER, and again in a
+// large window into OUTPUT_FOLDER/grande.
 #include <cstdio>
 
 #include <QApplication>
+#include <QDir>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +26,7 @@ namespace {
 QString outputFolder;
 
 void Save(QWidget& window, const char* name) {
+  QDir().mkpath(outputFolder);
   const QString path = outputFolder + QStringLiteral("/") + QString::fromLatin1(name);
   if (!window.grab().save(path)) std::fprintf(stderr, "No se pudo guardar %s\n", qPrintable(path));
 }
@@ -52,32 +56,10 @@ void SelectRow(QWidget& window, int row) {
   list->setCurrentRow(row);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  tv::PrepareWebEngine();
-  QApplication application(argc, argv);
-  if (argc < 2) {
-    std::fprintf(stderr, "Uso: shell_capture_views CARPETA\n");
-    return 2;
-  }
-  outputFolder = QString::fromLocal8Bit(argv[1]);
-
-  tv::testing::SeededCatalogue catalogue;
-  if (catalogue.BaseUrl().empty()) {
-    std::fprintf(stderr, "No arrancó el catálogo local\n");
-    return 1;
-  }
-  tv::testing::ShellRig rig(catalogue.BaseUrl());
-
-  {
-    tv::SplashWindow splash(*rig.context, [] {});
-    splash.show();
-    QTest::qWait(600);
-    Save(splash, "inicio.png");
-  }
-
+// Every view of a main window of the given size; the window stays open.
+std::unique_ptr<tv::MainWindow> CaptureViews(tv::testing::ShellRig& rig, const QSize& size) {
   auto window = rig.OpenMainWindow();
+  window->resize(size);
   WaitForPage(Find<QWebEngineView>(*window, "WebBrowser1"));
   Save(*window, "portada.png");
 
@@ -114,8 +96,41 @@ int main(int argc, char** argv) {
   WaitForPage(Find<QWebEngineView>(*window, "WebBrowser1"));
   Save(*window, "906.png");
 
+  return window;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  tv::PrepareWebEngine();
+  QApplication application(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "Uso: shell_capture_views CARPETA\n");
+    return 2;
+  }
+  outputFolder = QString::fromLocal8Bit(argv[1]);
+
+  tv::testing::SeededCatalogue catalogue;
+  if (catalogue.BaseUrl().empty()) {
+    std::fprintf(stderr, "No arrancó el catálogo local\n");
+    return 1;
+  }
+  tv::testing::ShellRig rig(catalogue.BaseUrl());
+
+  {
+    tv::SplashWindow splash(*rig.context, [] {});
+    splash.show();
+    QTest::qWait(600);
+    Save(splash, "inicio.png");
+  }
+
+  const QString folder = outputFolder;
+  auto window = CaptureViews(rig, QSize(1024, 600));
   Click(*window, "cmdayuda");
   QTest::qWait(400);
   if (auto* help = window->findChild<QWidget*>(QStringLiteral("ayuda"))) Save(*help, "ayuda.png");
+  window.reset();
+  outputFolder = folder + QStringLiteral("/grande");
+  CaptureViews(rig, QSize(1440, 900));
   return 0;
 }

@@ -123,6 +123,7 @@ void ShellRig::AddMelody(const std::string& fileName, const std::string& content
 
 std::unique_ptr<MainWindow> ShellRig::OpenMainWindow() {
   auto window = std::make_unique<MainWindow>(*context);
+  fileDialog.SetOwner(window.get());
   window->show();
   return window;
 }

@@ -16,6 +16,7 @@
 #include "shell/background_http_client.h"
 #include "shell/main_window.h"
 #include "shell/qt_file_dialog.h"
+#include "shell/qt_translations.h"
 #include "shell/shell_context.h"
 #include "support/recording_dialogs.h"
 
@@ -118,6 +119,7 @@ void PrepareShellTest();
   int main(int argc, char** argv) {                \
     tv::testing::PrepareShellTest();               \
     QApplication application(argc, argv);          \
+    tv::UseSpanishQtTexts(application);            \
     TestClass test;                                \
     return QTest::qExec(&test, argc, argv);        \
   }

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLineEdit>
@@ -109,8 +110,6 @@ class ViewsTest : public QObject {
     QCOMPARE(window->WindowReady(), 1);
     QCOMPARE(ShownControls(*window), kPageControls);
     QCOMPARE(window->windowTitle(), QStringLiteral("TonoVerbena"));
-    QCOMPARE(window->size(), window->minimumSize());
-    QCOMPARE(window->size(), window->maximumSize());
   }
 
   void EachViewShowsItsControlsAndHidesTheOthers_data() {
@@ -372,7 +371,8 @@ class ViewsTest : public QObject {
     QCOMPARE(ModelSetting(rig), QStringLiteral(" IMelody"));
   }
 
-  // Digits only, three at most; Backspace always goes through.
+  // Digits only, three at most, typed as a keyboard types them: into the
+  // combo box, which has the focus. Backspace always goes through.
   void TempoFieldTakesThreeDigits() {
     ShellRig rig(catalogue_.BaseUrl());
     auto window = rig.OpenMainWindow();
@@ -380,16 +380,26 @@ class ViewsTest : public QObject {
     auto* tempo = Control<QComboBox>(*window, "txtcompoTempo");
     QCOMPARE(tempo->count(), 16);
     QCOMPARE(tempo->toolTip(), QStringLiteral("Tempo (beats per minute)"));
-    QLineEdit* field = tempo->lineEdit();
-    field->setFocus();
-    QTest::keyClicks(field, QStringLiteral("1a2-"));
-    QCOMPARE(field->text(), QStringLiteral("12"));
-    QTest::keyClicks(field, QStringLiteral("34"));
-    QCOMPARE(field->text(), QStringLiteral("123"));
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QCOMPARE(field->text(), QStringLiteral("12"));
+    tempo->setFocus();
+    QCOMPARE(window->focusWidget(), tempo);
+    QTest::keyClicks(tempo, QStringLiteral("a1b2-"));
+    QCOMPARE(tempo->currentText(), QStringLiteral("12"));
+    QTest::keyClicks(tempo, QStringLiteral("55"));
+    QCOMPARE(tempo->currentText(), QStringLiteral("125"));
+    QTest::keyClick(tempo, Qt::Key_Backspace);
+    QCOMPARE(tempo->currentText(), QStringLiteral("12"));
+    QTest::keyClicks(tempo, QStringLiteral(" 0"));
+    QCOMPARE(tempo->currentText(), QStringLiteral("120"));
+    // Tab still leaves the box for the next control.
+    QTest::keyClick(tempo, Qt::Key_Tab);
+    QVERIFY(window->focusWidget() != tempo);
     tempo->setCurrentIndex(15);  // picking from the list is not filtered
     QCOMPARE(tempo->currentText(), QStringLiteral("225"));
+    // What is pasted meets the same rule.
+    tempo->setEditText(QString());
+    QApplication::clipboard()->setText(QStringLiteral("9x9"));
+    tempo->lineEdit()->paste();
+    QCOMPARE(tempo->currentText(), QString());
   }
 
   // Listening to a composer melody plays the RTTTL built from it; the box
@@ -560,15 +570,22 @@ class ViewsTest : public QObject {
   void AreasCarryTheirTooltips_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("tooltip");
-    QTest::newRow("cmdayuda") << "cmdayuda" << QStringLiteral("Pulsa aquí si quieres saber más");
+    // Each names its shortcut too.
+    QTest::newRow("cmdayuda") << "cmdayuda"
+                              << QStringLiteral("Pulsa aquí si quieres saber más (Ctrl+1)");
     QTest::newRow("cmdopciones")
         << "cmdopciones"
-        << QStringLiteral("Pulsa aquí para elegir tu modelo de móvil y otras opciones del programa");
-    QTest::newRow("cmd906") << "cmd906" << QStringLiteral("Consigue logos y melodías rápidamente");
-    QTest::newRow("cmdinicio") << "cmdinicio"
-                               << QStringLiteral("Pulsa aquí para ver las canciones que ya has enviado");
-    QTest::newRow("cmdbuscar") << "cmdbuscar" << QStringLiteral("Pulsa aquí para buscar una melodía");
-    QTest::newRow("cmdrepertorio") << "cmdrepertorio" << QStringLiteral("Vuelve a la pantalla principal");
+        << QStringLiteral("Pulsa aquí para elegir tu modelo de móvil y otras opciones del programa "
+                          "(Ctrl+2)");
+    QTest::newRow("cmd906") << "cmd906"
+                            << QStringLiteral("Consigue logos y melodías rápidamente (Ctrl+3)");
+    QTest::newRow("cmdinicio")
+        << "cmdinicio"
+        << QStringLiteral("Pulsa aquí para ver las canciones que ya has enviado (Ctrl+4)");
+    QTest::newRow("cmdbuscar") << "cmdbuscar"
+                               << QStringLiteral("Pulsa aquí para buscar una melodía (Ctrl+5)");
+    QTest::newRow("cmdrepertorio") << "cmdrepertorio"
+                                   << QStringLiteral("Vuelve a la pantalla principal (Ctrl+6)");
   }
 
   void AreasCarryTheirTooltips() {

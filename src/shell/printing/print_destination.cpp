@@ -10,7 +10,11 @@ PrintDestination ChoosePrintDestination(const SettingsStore& settings) {
   if (const char* pdf = std::getenv(kPrintPdfVariable); pdf != nullptr && *pdf != '\0') {
     return {Kind::PdfFile, pdf};
   }
-  const std::string choice = settings.Get(kPrinterSetting);
+  return ChoosePrintDestinationFrom(settings.Get(kPrinterSetting));
+}
+
+PrintDestination ChoosePrintDestinationFrom(const std::string& choice) {
+  using Kind = PrintDestination::Kind;
   const std::string_view prefix = kPdfPrefix;
   if (choice.starts_with(prefix)) {
     return {Kind::PdfFile, choice.substr(prefix.size())};

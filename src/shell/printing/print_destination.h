@@ -22,4 +22,7 @@ struct PrintDestination {
 // $TONOVERBENA_PRINT_PDF when set, else the "impresora" setting.
 PrintDestination ChoosePrintDestination(const SettingsStore& settings);
 
+// What one value of the "impresora" setting chooses.
+PrintDestination ChoosePrintDestinationFrom(const std::string& choice);
+
 }  // namespace tv
