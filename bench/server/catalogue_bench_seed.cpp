@@ -13,8 +13,8 @@
 
 #include "catalogue/percent_encoding.h"
 #include "corpus/melody_corpus.h"
-#include "melody_store.h"
 #include "search_text.h"
+#include "sqlite_melody_store.h"
 #include "upload_rules.h"
 
 namespace {
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
       melodies.push_back(std::move(*melody));
     }
   }
-  tv::server::MelodyStore store(argv[1]);
+  tv::server::SqliteMelodyStore store(argv[1]);
   const std::size_t added = store.AddAll(melodies);
 
   std::ofstream searches(folder / "busquedas.txt");
