@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "upload_rules.h"
+#include "catalogue/protocol.h"
 
 namespace tv::server {
 
@@ -21,6 +21,7 @@ class StoreError : public std::runtime_error {
 struct CatalogueEntry {
   std::string title;
   std::string file_name;
+  bool operator==(const CatalogueEntry&) const = default;
 };
 
 // Where the catalogue keeps its melodies. One instance serves one thread at a

@@ -2,29 +2,140 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <tuple>
 #include <unordered_set>
 
+#include "core/text_encoding.h"
 #include "search_text.h"
 
 namespace tv::server {
+namespace {
 
-// A prepared statement, finalised when it goes out of scope.
+[[noreturn]] void Fail(sqlite3* db, std::string_view what) {
+  throw StoreError("Error de la base de datos (" + std::string(what) + "): " + sqlite3_errmsg(db));
+}
+
+// Memory statistics take a global lock on every allocation; nothing here reads
+// them. They can only be turned off before SQLite starts.
+void ConfigureSqliteOnce() {
+  static std::once_flag configured;
+  std::call_once(configured, [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    sqlite3_initialize();
+  });
+}
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS melodies ("
+    " id INTEGER PRIMARY KEY,"
+    " file_name TEXT NOT NULL UNIQUE,"
+    " name TEXT NOT NULL,"
+    " title TEXT NOT NULL,"
+    " text TEXT NOT NULL,"
+    " search_key TEXT NOT NULL)";
+
+// A search of common words scans this narrow index in the order of its reply
+// and stops at the limit.
+constexpr const char* kOrderedKeys =
+    "CREATE INDEX IF NOT EXISTS melodies_by_search_key ON melodies (search_key, file_name, title)";
+
+// A search of rare words asks this trigram index of the same keys. It holds no
+// copy of them (the table is its content) and is kept by the trigger; the
+// keys are folded already, so the index keeps their case as it is.
+constexpr const char* kTrigramIndex =
+    "CREATE VIRTUAL TABLE melodies_search USING fts5("
+    "search_key, content='melodies', content_rowid='id', tokenize='trigram case_sensitive 1')";
+constexpr const char* kTrigramTrigger =
+    "CREATE TRIGGER melodies_search_insert AFTER INSERT ON melodies BEGIN"
+    " INSERT INTO melodies_search (rowid, search_key) VALUES (new.id, new.search_key); END";
+constexpr const char* kFillTrigramIndex = "INSERT INTO melodies_search (melodies_search) VALUES ('rebuild')";
+
+// Title and name apart, so that no word is found across the two.
+std::string SearchKeyOf(const StoredMelody& melody) {
+  return FoldForSearch(melody.title) + "\n" + FoldForSearch(melody.name);
+}
+
+// The trigram index finds words of three characters or more; its query text
+// ends at a NUL, so a word holding one is left to the exact filter.
+bool IsIndexable(const std::string& word) {
+  return CountUtf8Chars(word).value_or(0) >= 3 && word.find('\0') == std::string::npos;
+}
+
+// Every indexable word as a quoted phrase: the index's query language then
+// reads the word's characters as they are.
+std::string TrigramQuery(const std::vector<std::string>& words) {
+  std::string query;
+  for (const std::string& word : words) {
+    if (!IsIndexable(word)) {
+      continue;
+    }
+    query += query.empty() ? "\"" : " AND \"";
+    for (const char c : word) {
+      query += c;
+      if (c == '"') {
+        query += '"';
+      }
+    }
+    query += '"';
+  }
+  return query;
+}
+
+// Up to this many candidates are read and sorted; beyond it, the ordered
+// scan finds the first results sooner. The scan reads about
+// limit * rows / matches keys, so the two cost the same near the square root.
+std::size_t MostCandidatesToSort(std::int64_t rows) {
+  return std::max<std::size_t>(1000, static_cast<std::size_t>(std::sqrt(200.0 * static_cast<double>(rows))));
+}
+
+// The index gives its rows in id order, so the id of the first few tells how
+// many there are in all without reading them.
+constexpr std::size_t kDensitySample = 256;
+bool LooksCommon(std::int64_t last_sampled_id, std::int64_t max_id, std::size_t most) {
+  return static_cast<double>(kDensitySample) * static_cast<double>(max_id) / static_cast<double>(last_sampled_id) >
+         static_cast<double>(most);
+}
+
+}  // namespace
+
+// A statement prepared once for the connection. Each use goes through a
+// Use, which resets it afterwards so that no read stays open between requests.
 class SqliteMelodyStore::Statement {
  public:
-  Statement(SqliteMelodyStore& store, std::string_view sql) : store_(store), statement_(store.Prepare(sql)) {}
+  Statement(sqlite3* db, std::string_view sql) : db_(db) {
+    if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement_,
+                           nullptr) != SQLITE_OK) {
+      Fail(db, "prepare");
+    }
+  }
   ~Statement() { sqlite3_finalize(statement_); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
+  class Use {
+   public:
+    explicit Use(Statement& statement) : statement_(statement) {}
+    ~Use() { statement_.Reset(); }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+    Statement* operator->() const { return &statement_; }
+
+   private:
+    Statement& statement_;
+  };
+
   void Bind(int index, std::string_view text) {
     if (sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) !=
         SQLITE_OK) {
-      store_.Fail("bind");
+      Fail(db_, "bind");
     }
   }
   void Bind(int index, std::int64_t value) {
     if (sqlite3_bind_int64(statement_, index, value) != SQLITE_OK) {
-      store_.Fail("bind");
+      Fail(db_, "bind");
     }
   }
   // True while a row is ready; false when done. SQLITE_CONSTRAINT comes back
@@ -41,112 +152,148 @@ class SqliteMelodyStore::Statement {
       constraint_failed = true;
       return false;
     }
-    store_.Fail("step");
+    Fail(db_, "step");
   }
+  // The text of a column, valid until the next step.
+  std::string_view View(int column) {
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return data ? std::string_view(data, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+                : std::string_view();
+  }
+  std::string Text(int column) { return std::string(View(column)); }
+  std::int64_t Int(int column) { return sqlite3_column_int64(statement_, column); }
+  CatalogueEntry Entry(int first_column) { return {Text(first_column), Text(first_column + 1)}; }
+
+  bool constraint_failed = false;
+
+ private:
   void Reset() {
     sqlite3_reset(statement_);
     sqlite3_clear_bindings(statement_);
     constraint_failed = false;
   }
-  std::string Text(int column) {
-    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    return data ? std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))) : std::string();
-  }
-  std::int64_t Int(int column) { return sqlite3_column_int64(statement_, column); }
 
-  bool constraint_failed = false;
+  sqlite3* db_;
+  sqlite3_stmt* statement_ = nullptr;
+};
 
- private:
-  SqliteMelodyStore& store_;
-  sqlite3_stmt* statement_;
+struct SqliteMelodyStore::Statements {
+  explicit Statements(sqlite3* db)
+      : insert(db, "INSERT INTO melodies (file_name, name, title, text, search_key) VALUES (?1, ?2, ?3, ?4, ?5)"),
+        find_text(db, "SELECT text FROM melodies WHERE file_name = ?1"),
+        keys_in_order(db, "SELECT search_key, title, file_name FROM melodies ORDER BY search_key, file_name"),
+        candidates(db, "SELECT rowid FROM melodies_search WHERE melodies_search MATCH ?1 LIMIT ?2"),
+        by_id(db, "SELECT search_key, title, file_name FROM melodies WHERE id = ?1"),
+        all_shuffled(db, "SELECT title, file_name FROM melodies ORDER BY random()"),
+        newest(db, "SELECT title, file_name FROM melodies ORDER BY id DESC LIMIT ?1"),
+        all_names(db, "SELECT file_name FROM melodies ORDER BY id"),
+        max_id(db, "SELECT coalesce(max(id), 0) FROM melodies"),
+        count(db, "SELECT count(*) FROM melodies") {}
+
+  Statement insert;
+  Statement find_text;
+  Statement keys_in_order;
+  Statement candidates;
+  Statement by_id;
+  Statement all_shuffled;
+  Statement newest;
+  Statement all_names;
+  Statement max_id;
+  Statement count;
 };
 
 namespace {
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS melodies ("
-    " id INTEGER PRIMARY KEY,"
-    " file_name TEXT NOT NULL UNIQUE,"
-    " name TEXT NOT NULL,"
-    " title TEXT NOT NULL,"
-    " text TEXT NOT NULL,"
-    " search_key TEXT NOT NULL)";
-
-// A search scans this narrow index instead of the table, in the order of its
-// reply, and stops at the limit.
-constexpr const char* kSearchIndex =
-    "CREATE INDEX IF NOT EXISTS melodies_by_search_key ON melodies (search_key, file_name, title)";
-
-constexpr std::string_view kInsert =
-    "INSERT INTO melodies (file_name, name, title, text, search_key) VALUES (?1, ?2, ?3, ?4, ?5)";
-
-// Title and name apart, so that no word is found across the two.
-std::string SearchKeyOf(const StoredMelody& melody) {
-  return FoldForSearch(melody.title) + "\n" + FoldForSearch(melody.name);
+void BindMelody(auto& statement, const StoredMelody& melody) {
+  statement->Bind(1, melody.file_name);
+  statement->Bind(2, melody.name);
+  statement->Bind(3, melody.title);
+  statement->Bind(4, melody.text);
+  statement->Bind(5, SearchKeyOf(melody));
 }
 
-void BindMelody(auto& statement, const StoredMelody& melody) {
-  statement.Bind(1, melody.file_name);
-  statement.Bind(2, melody.name);
-  statement.Bind(3, melody.title);
-  statement.Bind(4, melody.text);
-  statement.Bind(5, SearchKeyOf(melody));
+std::vector<CatalogueEntry> ReadEntries(auto& statement) {
+  std::vector<CatalogueEntry> entries;
+  while (statement->Step()) {
+    entries.push_back(statement->Entry(0));
+  }
+  return entries;
 }
 
 }  // namespace
 
 SqliteMelodyStore::SqliteMelodyStore(const std::filesystem::path& database) : random_(std::random_device{}()) {
+  ConfigureSqliteOnce();
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(database.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     const std::string reason = db_ ? sqlite3_errmsg(db_) : "sin memoria";
     sqlite3_close(db_);
     throw StoreError("No se puede abrir la base de datos " + database.string() + ": " + reason);
   }
-  sqlite3_busy_timeout(db_, 5000);
-  Execute("PRAGMA journal_mode=WAL");
-  Execute("PRAGMA synchronous=NORMAL");
-  Execute("PRAGMA mmap_size=268435456");  // readers share the OS page cache instead of copying pages
-  Execute(kSchema);
-  Execute(kSearchIndex);
+  try {
+    sqlite3_busy_timeout(db_, 5000);
+    Execute("PRAGMA journal_mode=WAL");
+    Execute("PRAGMA synchronous=NORMAL");
+    Execute("PRAGMA mmap_size=268435456");  // readers share the OS page cache instead of copying pages
+    Execute(kSchema);
+    Execute(kOrderedKeys);
+    IndexTheSearchKeys();
+    statements_ = std::make_unique<Statements>(db_);
+  } catch (...) {
+    sqlite3_close(db_);
+    throw;
+  }
 }
 
-SqliteMelodyStore::~SqliteMelodyStore() { sqlite3_close(db_); }
+SqliteMelodyStore::~SqliteMelodyStore() {
+  statements_.reset();
+  sqlite3_close(db_);
+}
 
 void SqliteMelodyStore::Execute(const char* sql) {
   if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    Fail(sql);
+    Fail(db_, sql);
   }
 }
 
-sqlite3_stmt* SqliteMelodyStore::Prepare(std::string_view sql) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
-    Fail("prepare");
+// A database from before the trigram index gets it here, filled from the
+// table, once: the check is repeated under the write lock so that two
+// connections opening together do not both build it.
+void SqliteMelodyStore::IndexTheSearchKeys() {
+  const auto has_index = [this] {
+    Statement find(db_, "SELECT 1 FROM sqlite_schema WHERE name = 'melodies_search'");
+    return Statement::Use(find)->Step();
+  };
+  if (has_index()) {
+    return;
   }
-  return statement;
+  Execute("BEGIN IMMEDIATE");
+  try {
+    if (!has_index()) {
+      Execute(kTrigramIndex);
+      Execute(kTrigramTrigger);
+      Execute(kFillTrigramIndex);
+    }
+    Execute("COMMIT");
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
 }
 
-void SqliteMelodyStore::Fail(const char* what) {
-  throw StoreError(std::string("Error de la base de datos (") + what + "): " + sqlite3_errmsg(db_));
-}
-
-SqliteMelodyStore::AddResult SqliteMelodyStore::Add(const StoredMelody& melody) {
-  Statement insert(*this, kInsert);
+MelodyStore::AddResult SqliteMelodyStore::Add(const StoredMelody& melody) {
+  Statement::Use insert(statements_->insert);
   BindMelody(insert, melody);
-  insert.Step();
-  return insert.constraint_failed ? AddResult::kDuplicate : AddResult::kAdded;
+  insert->Step();
+  return insert->constraint_failed ? AddResult::kDuplicate : AddResult::kAdded;
 }
 
 std::size_t SqliteMelodyStore::AddAll(const std::vector<StoredMelody>& melodies) {
   Execute("BEGIN IMMEDIATE");
   try {
-    Statement insert(*this, kInsert);
     std::size_t added = 0;
     for (const StoredMelody& melody : melodies) {
-      insert.Reset();
-      BindMelody(insert, melody);
-      insert.Step();
-      added += insert.constraint_failed ? 0 : 1;
+      added += Add(melody) == AddResult::kAdded ? 1 : 0;
     }
     Execute("COMMIT");
     return added;
@@ -157,94 +304,140 @@ std::size_t SqliteMelodyStore::AddAll(const std::vector<StoredMelody>& melodies)
 }
 
 std::optional<std::string> SqliteMelodyStore::FindText(std::string_view file_name) {
-  Statement find(*this, "SELECT text FROM melodies WHERE file_name = ?1");
-  find.Bind(1, file_name);
-  if (!find.Step()) {
+  Statement::Use find(statements_->find_text);
+  find->Bind(1, file_name);
+  if (!find->Step()) {
     return std::nullopt;
   }
-  return find.Text(0);
+  return find->Text(0);
 }
 
-std::vector<CatalogueEntry> SqliteMelodyStore::ReadEntries(Statement& statement) {
+std::vector<CatalogueEntry> SqliteMelodyStore::Search(const std::vector<std::string>& folded_words,
+                                                      std::size_t limit) {
+  if (folded_words.empty() || limit == 0) {
+    return {};
+  }
+  if (const auto ids = FewCandidates(folded_words)) {
+    return ReadCandidates(*ids, folded_words, limit);
+  }
+  return ScanInOrder(folded_words, limit);
+}
+
+// The rows the trigram index gives for the query's long words, when they are
+// few enough to sort; nothing when there are more, or no word is long enough.
+std::optional<std::vector<std::int64_t>> SqliteMelodyStore::FewCandidates(const std::vector<std::string>& words) {
+  const std::string query = TrigramQuery(words);
+  if (query.empty()) {
+    return std::nullopt;
+  }
+  const std::int64_t max_id = MaxId();
+  const std::size_t most = MostCandidatesToSort(max_id);
+  Statement::Use candidates(statements_->candidates);
+  candidates->Bind(1, query);
+  candidates->Bind(2, static_cast<std::int64_t>(most + 1));
+  std::vector<std::int64_t> ids;
+  while (candidates->Step()) {
+    ids.push_back(candidates->Int(0));
+    if (ids.size() == kDensitySample && LooksCommon(ids.back(), max_id, most)) {
+      return std::nullopt;
+    }
+  }
+  if (ids.size() > most) {
+    return std::nullopt;
+  }
+  return ids;
+}
+
+std::vector<CatalogueEntry> SqliteMelodyStore::ReadCandidates(const std::vector<std::int64_t>& ids,
+                                                              const std::vector<std::string>& words,
+                                                              std::size_t limit) {
+  struct Found {
+    std::string key;
+    CatalogueEntry entry;
+  };
+  std::vector<Found> found;
+  for (const std::int64_t id : ids) {
+    Statement::Use by_id(statements_->by_id);
+    by_id->Bind(1, id);
+    if (by_id->Step() && HoldsEveryWord(by_id->View(0), words)) {
+      found.push_back({by_id->Text(0), by_id->Entry(1)});
+    }
+  }
+  // The scan's order: folded title and name, then file name, byte by byte.
+  const auto order = [](const Found& a, const Found& b) {
+    return std::tie(a.key, a.entry.file_name) < std::tie(b.key, b.entry.file_name);
+  };
+  std::sort(found.begin(), found.end(), order);
   std::vector<CatalogueEntry> entries;
-  while (statement.Step()) {
-    entries.push_back({statement.Text(0), statement.Text(1)});
+  for (std::size_t i = 0; i < found.size() && i < limit; ++i) {
+    entries.push_back(std::move(found[i].entry));
   }
   return entries;
 }
 
-std::vector<CatalogueEntry> SqliteMelodyStore::Search(const std::vector<std::string>& folded_words, std::size_t limit) {
-  if (folded_words.empty()) {
-    return {};
+std::vector<CatalogueEntry> SqliteMelodyStore::ScanInOrder(const std::vector<std::string>& words,
+                                                           std::size_t limit) {
+  std::vector<CatalogueEntry> entries;
+  Statement::Use keys(statements_->keys_in_order);
+  while (entries.size() < limit && keys->Step()) {
+    if (HoldsEveryWord(keys->View(0), words)) {
+      entries.push_back(keys->Entry(1));
+    }
   }
-  // Only the number of placeholders depends on the query; the words are bound.
-  std::string sql = "SELECT title, file_name FROM melodies WHERE ";
-  for (std::size_t i = 0; i < folded_words.size(); ++i) {
-    sql += (i == 0 ? "" : " AND ");
-    sql += "instr(search_key, ?" + std::to_string(i + 1) + ") > 0";
-  }
-  sql += " ORDER BY search_key, file_name LIMIT ?" + std::to_string(folded_words.size() + 1);
-  Statement search(*this, sql);
-  int index = 1;
-  for (const std::string& word : folded_words) {
-    search.Bind(index++, word);
-  }
-  search.Bind(index, static_cast<std::int64_t>(limit));
-  return ReadEntries(search);
+  return entries;
 }
 
 std::int64_t SqliteMelodyStore::MaxId() {
-  Statement max(*this, "SELECT coalesce(max(id), 0) FROM melodies");
-  max.Step();
-  return max.Int(0);
+  Statement::Use max_id(statements_->max_id);
+  max_id->Step();
+  return max_id->Int(0);
 }
 
 std::vector<CatalogueEntry> SqliteMelodyStore::Random(std::size_t count) {
   const auto wanted = static_cast<std::int64_t>(count);
-  if (Count() <= wanted) {
-    Statement all(*this, "SELECT title, file_name FROM melodies ORDER BY random()");
+  const std::int64_t max_id = MaxId();
+  if (max_id <= wanted) {
+    Statement::Use all(statements_->all_shuffled);
     return ReadEntries(all);
   }
-  // Ids are drawn instead of shuffling the whole table; a gap left by a
+  // Ids are drawn instead of counting or shuffling the table; a gap left by a
   // missing id is just drawn again.
-  const std::int64_t max_id = MaxId();
   std::uniform_int_distribution<std::int64_t> draw(1, max_id);
   std::unordered_set<std::int64_t> tried;
   std::vector<CatalogueEntry> picks;
-  Statement by_id(*this, "SELECT title, file_name FROM melodies WHERE id = ?1");
   while (picks.size() < count && static_cast<std::int64_t>(tried.size()) < max_id) {
     const std::int64_t id = draw(random_);
     if (!tried.insert(id).second) {
       continue;
     }
-    by_id.Reset();
-    by_id.Bind(1, id);
-    if (by_id.Step()) {
-      picks.push_back({by_id.Text(0), by_id.Text(1)});
+    Statement::Use by_id(statements_->by_id);
+    by_id->Bind(1, id);
+    if (by_id->Step()) {
+      picks.push_back(by_id->Entry(1));
     }
   }
   return picks;
 }
 
 std::vector<CatalogueEntry> SqliteMelodyStore::Newest(std::size_t count) {
-  Statement newest(*this, "SELECT title, file_name FROM melodies ORDER BY id DESC LIMIT ?1");
-  newest.Bind(1, static_cast<std::int64_t>(count));
+  Statement::Use newest(statements_->newest);
+  newest->Bind(1, static_cast<std::int64_t>(count));
   return ReadEntries(newest);
 }
 
 std::vector<std::string> SqliteMelodyStore::AllFileNames() {
-  Statement all(*this, "SELECT file_name FROM melodies ORDER BY id");
+  Statement::Use all(statements_->all_names);
   std::vector<std::string> names;
-  while (all.Step()) {
-    names.push_back(all.Text(0));
+  while (all->Step()) {
+    names.push_back(all->Text(0));
   }
   return names;
 }
 
 std::int64_t SqliteMelodyStore::Count() {
-  Statement count(*this, "SELECT count(*) FROM melodies");
-  count.Step();
-  return count.Int(0);
+  Statement::Use count(statements_->count);
+  count->Step();
+  return count->Int(0);
 }
 
 }  // namespace tv::server

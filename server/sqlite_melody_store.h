@@ -1,16 +1,19 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <random>
 
 #include "melody_store.h"
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace tv::server {
 
-// The catalogue in an SQLite database through one connection (WAL mode).
+// The catalogue in an SQLite database through one connection (WAL mode), its
+// statements prepared once. Search reads a trigram index of the folded titles
+// and names when the query's words are rare, and the folded titles in order
+// when they are common.
 class SqliteMelodyStore final : public MelodyStore {
  public:
   explicit SqliteMelodyStore(const std::filesystem::path& database);
@@ -29,13 +32,17 @@ class SqliteMelodyStore final : public MelodyStore {
 
  private:
   class Statement;
+  struct Statements;
   void Execute(const char* sql);
-  sqlite3_stmt* Prepare(std::string_view sql);
-  [[noreturn]] void Fail(const char* what);
-  std::vector<CatalogueEntry> ReadEntries(Statement& statement);
+  void IndexTheSearchKeys();
   std::int64_t MaxId();
+  std::vector<CatalogueEntry> ScanInOrder(const std::vector<std::string>& words, std::size_t limit);
+  std::vector<CatalogueEntry> ReadCandidates(const std::vector<std::int64_t>& ids,
+                                             const std::vector<std::string>& words, std::size_t limit);
+  std::optional<std::vector<std::int64_t>> FewCandidates(const std::vector<std::string>& words);
 
   sqlite3* db_ = nullptr;
+  std::unique_ptr<Statements> statements_;
   std::mt19937_64 random_;
 };
 
