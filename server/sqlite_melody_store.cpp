@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <mutex>
 #include <tuple>
 #include <unordered_set>
@@ -64,40 +65,32 @@ bool IsIndexable(const std::string& word) {
   return CountUtf8Chars(word).value_or(0) >= 3 && word.find('\0') == std::string::npos;
 }
 
-// Every indexable word as a quoted phrase: the index's query language then
-// reads the word's characters as they are.
-std::string TrigramQuery(const std::vector<std::string>& words) {
-  std::string query;
-  for (const std::string& word : words) {
-    if (!IsIndexable(word)) {
-      continue;
+// A word as a quoted phrase: the index's query language then reads its
+// characters as they are.
+std::string TrigramPhrase(const std::string& word) {
+  std::string phrase = "\"";
+  for (const char c : word) {
+    phrase += c;
+    if (c == '"') {
+      phrase += '"';
     }
-    query += query.empty() ? "\"" : " AND \"";
-    for (const char c : word) {
-      query += c;
-      if (c == '"') {
-        query += '"';
-      }
-    }
-    query += '"';
   }
-  return query;
+  return phrase + "\"";
 }
 
 // Up to this many candidates are read and sorted; beyond it, the ordered
 // scan finds the first results sooner. The scan reads about
-// limit * rows / matches keys, so the two cost the same near the square root.
+// 200 * rows / matches keys at half the cost of a candidate, so the two cost
+// the same near the square root of 100 * rows.
 std::size_t MostCandidatesToSort(std::int64_t rows) {
-  return std::max<std::size_t>(1000, static_cast<std::size_t>(std::sqrt(200.0 * static_cast<double>(rows))));
+  return std::max<std::size_t>(1000, static_cast<std::size_t>(std::sqrt(100.0 * static_cast<double>(rows))));
 }
 
 // The index gives its rows in id order, so the id of the first few tells how
 // many there are in all without reading them.
-constexpr std::size_t kDensitySample = 256;
-bool LooksCommon(std::int64_t last_sampled_id, std::int64_t max_id, std::size_t most) {
-  return static_cast<double>(kDensitySample) * static_cast<double>(max_id) / static_cast<double>(last_sampled_id) >
-         static_cast<double>(most);
-}
+constexpr std::size_t kDensitySample = 64;
+
+constexpr std::size_t kCommonWordsKept = 4096;
 
 }  // namespace
 
@@ -181,7 +174,6 @@ struct SqliteMelodyStore::Statements {
   explicit Statements(sqlite3* db)
       : insert(db, "INSERT INTO melodies (file_name, name, title, text, search_key) VALUES (?1, ?2, ?3, ?4, ?5)"),
         find_text(db, "SELECT text FROM melodies WHERE file_name = ?1"),
-        keys_in_order(db, "SELECT search_key, title, file_name FROM melodies ORDER BY search_key, file_name"),
         candidates(db, "SELECT rowid FROM melodies_search WHERE melodies_search MATCH ?1 LIMIT ?2"),
         by_id(db, "SELECT search_key, title, file_name FROM melodies WHERE id = ?1"),
         all_shuffled(db, "SELECT title, file_name FROM melodies ORDER BY random()"),
@@ -192,7 +184,7 @@ struct SqliteMelodyStore::Statements {
 
   Statement insert;
   Statement find_text;
-  Statement keys_in_order;
+  std::map<std::size_t, std::unique_ptr<Statement>> scans;  // by number of words
   Statement candidates;
   Statement by_id;
   Statement all_shuffled;
@@ -312,6 +304,31 @@ std::optional<std::string> SqliteMelodyStore::FindText(std::string_view file_nam
   return find->Text(0);
 }
 
+// The scan in reply order that stops at the limit, prepared once for each
+// number of words.
+SqliteMelodyStore::Statement& SqliteMelodyStore::ScanStatement(std::size_t words) {
+  std::unique_ptr<Statement>& statement = statements_->scans[words];
+  if (!statement) {
+    std::string sql = "SELECT title, file_name FROM melodies WHERE ";
+    for (std::size_t i = 1; i <= words; ++i) {
+      sql += (i == 1 ? "instr(search_key, ?" : " AND instr(search_key, ?") + std::to_string(i) + ") > 0";
+    }
+    sql += " ORDER BY search_key, file_name LIMIT ?" + std::to_string(words + 1);
+    statement = std::make_unique<Statement>(db_, sql);
+  }
+  return *statement;
+}
+
+std::vector<CatalogueEntry> SqliteMelodyStore::Scan(const std::vector<std::string>& words, std::size_t limit) {
+  Statement::Use scan(ScanStatement(words.size()));
+  int index = 1;
+  for (const std::string& word : words) {
+    scan->Bind(index++, word);
+  }
+  scan->Bind(index, static_cast<std::int64_t>(limit));
+  return ReadEntries(scan);
+}
+
 std::vector<CatalogueEntry> SqliteMelodyStore::Search(const std::vector<std::string>& folded_words,
                                                       std::size_t limit) {
   if (folded_words.empty() || limit == 0) {
@@ -320,28 +337,76 @@ std::vector<CatalogueEntry> SqliteMelodyStore::Search(const std::vector<std::str
   if (const auto ids = FewCandidates(folded_words)) {
     return ReadCandidates(*ids, folded_words, limit);
   }
-  return ScanInOrder(folded_words, limit);
+  return Scan(folded_words, limit);
 }
 
-// The rows the trigram index gives for the query's long words, when they are
-// few enough to sort; nothing when there are more, or no word is long enough.
-std::optional<std::vector<std::int64_t>> SqliteMelodyStore::FewCandidates(const std::vector<std::string>& words) {
-  const std::string query = TrigramQuery(words);
-  if (query.empty()) {
-    return std::nullopt;
+// Common words are asked again and again: their estimate is kept for the
+// connection instead of asking the index each time. A stale one only makes a
+// plan slower, never an answer different.
+void SqliteMelodyStore::RememberCommonWord(const std::string& word, double matches) {
+  if (common_words_.size() >= kCommonWordsKept) {
+    common_words_.clear();
   }
-  const std::int64_t max_id = MaxId();
-  const std::size_t most = MostCandidatesToSort(max_id);
+  common_words_.emplace(word, matches);
+}
+
+std::vector<std::int64_t> SqliteMelodyStore::Candidates(const std::string& query, std::size_t most) {
   Statement::Use candidates(statements_->candidates);
   candidates->Bind(1, query);
-  candidates->Bind(2, static_cast<std::int64_t>(most + 1));
+  candidates->Bind(2, static_cast<std::int64_t>(most));
   std::vector<std::int64_t> ids;
   while (candidates->Step()) {
     ids.push_back(candidates->Int(0));
-    if (ids.size() == kDensitySample && LooksCommon(ids.back(), max_id, most)) {
-      return std::nullopt;
-    }
   }
+  return ids;
+}
+
+// The rows the trigram index gives for the query, when they are few enough
+// to sort: those of its rarest long word, or of all its long words together
+// when that costs less than the scan. Nothing when the scan is cheaper.
+std::optional<std::vector<std::int64_t>> SqliteMelodyStore::FewCandidates(const std::vector<std::string>& words) {
+  const double rows = static_cast<double>(MaxId());
+  const std::size_t most = MostCandidatesToSort(static_cast<std::int64_t>(rows));
+  std::string rarest;
+  double fewest = rows + 1;
+  double together = rows;  // the rows holding every word, were they independent
+  double read_together = 0;
+  std::string all_words;
+  for (const std::string& word : words) {
+    if (!IsIndexable(word)) {
+      continue;
+    }
+    const std::string phrase = TrigramPhrase(word);
+    const auto known = common_words_.find(word);
+    double matches = known != common_words_.end() ? known->second : 0;
+    if (known == common_words_.end()) {
+      const std::vector<std::int64_t> sample = Candidates(phrase, kDensitySample);
+      if (sample.size() < kDensitySample) {
+        return sample;  // all of them: this word alone holds them
+      }
+      matches = static_cast<double>(kDensitySample) * rows / static_cast<double>(sample.back());
+      RememberCommonWord(word, matches);
+    }
+    if (matches < fewest) {
+      fewest = matches;
+      rarest = phrase;
+    }
+    together *= matches / rows;
+    read_together += matches;
+    all_words += (all_words.empty() ? "" : " AND ") + phrase;
+  }
+  std::string query;
+  if (rarest.empty()) {
+    return std::nullopt;  // no word the index can find
+  }
+  if (fewest <= static_cast<double>(most)) {
+    query = rarest;
+  } else if (all_words != rarest && read_together * together < 100 * rows) {
+    query = all_words;  // reading every word's matches beats scanning 200 * rows / together keys
+  } else {
+    return std::nullopt;
+  }
+  std::vector<std::int64_t> ids = Candidates(query, most + 1);
   if (ids.size() > most) {
     return std::nullopt;
   }
@@ -371,18 +436,6 @@ std::vector<CatalogueEntry> SqliteMelodyStore::ReadCandidates(const std::vector<
   std::vector<CatalogueEntry> entries;
   for (std::size_t i = 0; i < found.size() && i < limit; ++i) {
     entries.push_back(std::move(found[i].entry));
-  }
-  return entries;
-}
-
-std::vector<CatalogueEntry> SqliteMelodyStore::ScanInOrder(const std::vector<std::string>& words,
-                                                           std::size_t limit) {
-  std::vector<CatalogueEntry> entries;
-  Statement::Use keys(statements_->keys_in_order);
-  while (entries.size() < limit && keys->Step()) {
-    if (HoldsEveryWord(keys->View(0), words)) {
-      entries.push_back(keys->Entry(1));
-    }
   }
   return entries;
 }

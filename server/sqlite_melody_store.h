@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <string>
+#include <unordered_map>
 
 #include "melody_store.h"
 
@@ -36,13 +38,17 @@ class SqliteMelodyStore final : public MelodyStore {
   void Execute(const char* sql);
   void IndexTheSearchKeys();
   std::int64_t MaxId();
-  std::vector<CatalogueEntry> ScanInOrder(const std::vector<std::string>& words, std::size_t limit);
   std::vector<CatalogueEntry> ReadCandidates(const std::vector<std::int64_t>& ids,
                                              const std::vector<std::string>& words, std::size_t limit);
+  Statement& ScanStatement(std::size_t words);
+  std::vector<CatalogueEntry> Scan(const std::vector<std::string>& words, std::size_t limit);
+  void RememberCommonWord(const std::string& word, double matches);
+  std::vector<std::int64_t> Candidates(const std::string& query, std::size_t most);
   std::optional<std::vector<std::int64_t>> FewCandidates(const std::vector<std::string>& words);
 
   sqlite3* db_ = nullptr;
   std::unique_ptr<Statements> statements_;
+  std::unordered_map<std::string, double> common_words_;  // estimated matches of words seen often
   std::mt19937_64 random_;
 };
 
