@@ -1,9 +1,12 @@
-// Search answers exactly as the former scan of every key did, whichever plan
-// the store picks for a query, and an older database gains its index in place.
+// Search answers exactly what a plain filter of every melody gives, whichever
+// plan the store picks for a query, and an older database gains its index in
+// place. (The benchmark compares the answers with the former scan's at scale.)
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -16,48 +19,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The search as the store ran it before: every key read, in reply order.
-class FormerSearch {
- public:
-  explicit FormerSearch(const fs::path& database) { sqlite3_open(database.c_str(), &db_); }
-  ~FormerSearch() { sqlite3_close(db_); }
-  FormerSearch(const FormerSearch&) = delete;
-  FormerSearch& operator=(const FormerSearch&) = delete;
-
-  std::vector<CatalogueEntry> Search(const std::vector<std::string>& words, std::size_t limit) {
-    std::string sql = "SELECT title, file_name FROM melodies WHERE ";
-    for (std::size_t i = 0; i < words.size(); ++i) {
-      sql += (i == 0 ? "" : " AND ");
-      sql += "instr(search_key, ?" + std::to_string(i + 1) + ") > 0";
-    }
-    sql += " ORDER BY search_key, file_name LIMIT ?" + std::to_string(words.size() + 1);
-    sqlite3_stmt* search = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db_, sql.c_str(), -1, &search, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
-    int index = 1;
+// What a search must answer, worked out apart from any index or query plan:
+// every melody whose folded title or name holds every word, in the order of
+// those keys and then the file name, the first limit of them.
+std::vector<CatalogueEntry> ExpectedSearch(const std::vector<StoredMelody>& melodies,
+                                           const std::vector<std::string>& words, std::size_t limit) {
+  std::vector<std::pair<std::string, CatalogueEntry>> found;
+  for (const StoredMelody& melody : melodies) {
+    const std::string key = FoldForSearch(melody.title) + "\n" + FoldForSearch(melody.name);
+    bool all = !words.empty();
     for (const std::string& word : words) {
-      sqlite3_bind_text(search, index++, word.data(), static_cast<int>(word.size()), SQLITE_TRANSIENT);
+      all = all && key.find(word) != std::string::npos;
     }
-    sqlite3_bind_int64(search, index, static_cast<sqlite3_int64>(limit));
-    std::vector<CatalogueEntry> entries;
-    while (sqlite3_step(search) == SQLITE_ROW) {
-      entries.push_back({reinterpret_cast<const char*>(sqlite3_column_text(search, 0)),
-                         reinterpret_cast<const char*>(sqlite3_column_text(search, 1))});
+    if (all) {
+      found.push_back({key, {melody.title, melody.file_name}});
     }
-    sqlite3_finalize(search);
-    return entries;
   }
-
-  std::int64_t Number(const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr);
-    const std::int64_t value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
-    sqlite3_finalize(statement);
-    return value;
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return std::tie(a.first, a.second.file_name) < std::tie(b.first, b.second.file_name);
+  });
+  std::vector<CatalogueEntry> entries;
+  for (std::size_t i = 0; i < found.size() && i < limit; ++i) {
+    entries.push_back(found[i].second);
   }
+  return entries;
+}
 
- private:
-  sqlite3* db_ = nullptr;
-};
+// Reads one number from the database on a connection of its own.
+std::int64_t Number(const fs::path& database, const char* sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open(database.c_str(), &db);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  const std::int64_t value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return value;
+}
 
 StoredMelody Melody(const std::string& title, const std::string& name) {
   StoredMelody melody;
@@ -81,7 +79,7 @@ std::vector<StoredMelody> Catalogue() {
     if (i % 37 == 0) {
       title += " " + rarer[(i / 37) % rarer.size()];
     }
-    melodies.push_back(Melody(title, (i % 5 == 0 ? "Tono " : "tono_") + std::to_string(i % 3000)));
+    melodies.push_back(Melody(title, (i % 5 == 0 ? "Tono " : "tono_") + std::to_string(i)));
   }
   melodies.push_back(Melody("Tema", "tema"));
   melodies.push_back(Melody("tema", "Tema"));  // the same key: the file name decides
@@ -97,10 +95,10 @@ class SearchPlansTest : public ::testing::Test {
   std::string folder_;
 };
 
-TEST_F(SearchPlansTest, EveryQueryFindsWhatTheFormerScanFound) {
+TEST_F(SearchPlansTest, EveryQueryFindsWhatAPlainFilterFinds) {
   SqliteMelodyStore store(Database());
-  store.AddAll(Catalogue());
-  FormerSearch former(Database());
+  const std::vector<StoredMelody> melodies = Catalogue();
+  store.AddAll(melodies);
   const std::vector<std::string> queries = {
       "cancion", "CANCIÓN", "río", "rio", "mañana", "luna sol", "sol luna fiesta", "corazon 12", "fiesta fiesta",
       "12", "123", "1234", "3999", "77", "7 7", "sol 3999", "ana", "an", "a", "ñ", "n", "ó",
@@ -113,11 +111,12 @@ TEST_F(SearchPlansTest, EveryQueryFindsWhatTheFormerScanFound) {
   std::size_t few = 0;
   for (const std::string& query : queries) {
     const std::vector<std::string> words = SearchWords(query);
-    const std::size_t all_matches = former.Search(words, 100000).size();
+    const std::size_t all_matches = ExpectedSearch(melodies, words, melodies.size()).size();
     many += all_matches > 1000 ? 1 : 0;
     few += all_matches > 0 && all_matches < 200 ? 1 : 0;
     for (const std::size_t limit : {200u, 3u}) {
-      EXPECT_EQ(store.Search(words, limit), former.Search(words, limit)) << "«" << query << "» limit " << limit;
+      EXPECT_EQ(store.Search(words, limit), ExpectedSearch(melodies, words, limit))
+          << "«" << query << "» limit " << limit;
     }
   }
   // The table reaches both plans.
@@ -141,12 +140,12 @@ TEST_F(SearchPlansTest, AnOlderDatabaseGainsTheIndexWhenOpened) {
   }
   SqliteMelodyStore store(Database());
   store.Add(Melody("Otra canción", "otra"));
-  FormerSearch raw(Database());
-  EXPECT_EQ(raw.Number("SELECT count(*) FROM melodies_search WHERE melodies_search MATCH '\"cancion\"'"), 2);
+  const char* indexed = "SELECT count(*) FROM melodies_search WHERE melodies_search MATCH '\"cancion\"'";
+  EXPECT_EQ(Number(Database(), indexed), 2);
   EXPECT_EQ(store.Search(SearchWords("canción"), 200),
             (std::vector<CatalogueEntry>{{"Canción de cuna", "nana.30"}, {"Otra canción", Melody("Otra canción", "otra").file_name}}));
   SqliteMelodyStore again(Database());  // opening once more builds nothing twice
-  EXPECT_EQ(raw.Number("SELECT count(*) FROM melodies_search WHERE melodies_search MATCH '\"cancion\"'"), 2);
+  EXPECT_EQ(Number(Database(), indexed), 2);
 }
 
 }  // namespace
