@@ -78,6 +78,24 @@ std::string TrigramPhrase(const std::string& word) {
   return phrase + "\"";
 }
 
+// The runs of three characters in a word, each once.
+std::vector<std::string> Trigrams(std::string_view word) {
+  std::vector<std::size_t> starts;
+  for (std::string_view rest = word; !rest.empty();) {
+    starts.push_back(word.size() - rest.size());
+    rest.remove_prefix(DecodeUtf8Char(rest).length);
+  }
+  starts.push_back(word.size());
+  std::vector<std::string> trigrams;
+  for (std::size_t i = 0; i + 3 < starts.size(); ++i) {
+    std::string trigram(word.substr(starts[i], starts[i + 3] - starts[i]));
+    if (std::find(trigrams.begin(), trigrams.end(), trigram) == trigrams.end()) {
+      trigrams.push_back(std::move(trigram));
+    }
+  }
+  return trigrams;
+}
+
 // Up to this many candidates are read and sorted; beyond it, the ordered
 // scan finds the first results sooner. The scan reads about
 // 200 * rows / matches keys at half the cost of a candidate, so the two cost
@@ -91,6 +109,13 @@ std::size_t MostCandidatesToSort(std::int64_t rows) {
 constexpr std::size_t kDensitySample = 64;
 
 constexpr std::size_t kCommonWordsKept = 4096;
+
+// What the plans cost, relative to each other (microseconds at a million
+// melodies): a key read by the ordered scan, a match of three characters read
+// from the index, a candidate read back and sorted.
+constexpr double kScannedKeyCost = 0.3;
+constexpr double kIndexMatchCost = 0.14;
+constexpr double kCandidateCost = 1.5;
 
 }  // namespace
 
@@ -340,8 +365,8 @@ std::vector<CatalogueEntry> SqliteMelodyStore::Search(const std::vector<std::str
   return Scan(folded_words, limit);
 }
 
-// Common words are asked again and again: their estimate is kept for the
-// connection instead of asking the index each time. A stale one only makes a
+// Common words are asked again and again: their estimate (and that of their
+// parts) is kept for the connection instead of asking the index each time. A stale one only makes a
 // plan slower, never an answer different.
 void SqliteMelodyStore::RememberCommonWord(const std::string& word, double matches) {
   if (common_words_.size() >= kCommonWordsKept) {
@@ -361,48 +386,74 @@ std::vector<std::int64_t> SqliteMelodyStore::Candidates(const std::string& query
   return ids;
 }
 
+// How many rows hold an indexed text, from the ids of the first few (kept
+// for texts met often), or the ids of all of them when they are that few.
+SqliteMelodyStore::IndexEstimate SqliteMelodyStore::Estimate(const std::string& text, double rows) {
+  if (const auto known = common_words_.find(text); known != common_words_.end()) {
+    return {known->second, std::nullopt};
+  }
+  std::vector<std::int64_t> sample = Candidates(TrigramPhrase(text), kDensitySample);
+  if (sample.size() < kDensitySample) {
+    return {static_cast<double>(sample.size()), std::move(sample)};
+  }
+  const double matches = static_cast<double>(kDensitySample) * rows / static_cast<double>(sample.back());
+  RememberCommonWord(text, matches);
+  return {matches, std::nullopt};
+}
+
 // The rows the trigram index gives for the query, when they are few enough
-// to sort: those of its rarest long word, or of all its long words together
-// when that costs less than the scan. Nothing when the scan is cheaper.
+// to sort: every row of a word or a part of one that few rows hold, or the
+// rows holding the rarest three characters of every word when reading them
+// costs less than the scan. Nothing when the scan is cheaper.
 std::optional<std::vector<std::int64_t>> SqliteMelodyStore::FewCandidates(const std::vector<std::string>& words) {
   const double rows = static_cast<double>(MaxId());
   const std::size_t most = MostCandidatesToSort(static_cast<std::int64_t>(rows));
-  std::string rarest;
+  std::vector<const std::string*> indexed;
+  const std::string* rarest = nullptr;
   double fewest = rows + 1;
   double together = rows;  // the rows holding every word, were they independent
-  double read_together = 0;
-  std::string all_words;
   for (const std::string& word : words) {
     if (!IsIndexable(word)) {
       continue;
     }
-    const std::string phrase = TrigramPhrase(word);
-    const auto known = common_words_.find(word);
-    double matches = known != common_words_.end() ? known->second : 0;
-    if (known == common_words_.end()) {
-      const std::vector<std::int64_t> sample = Candidates(phrase, kDensitySample);
-      if (sample.size() < kDensitySample) {
-        return sample;  // all of them: this word alone holds them
-      }
-      matches = static_cast<double>(kDensitySample) * rows / static_cast<double>(sample.back());
-      RememberCommonWord(word, matches);
+    IndexEstimate estimate = Estimate(word, rows);
+    if (estimate.all) {
+      return std::move(estimate.all);
     }
-    if (matches < fewest) {
-      fewest = matches;
-      rarest = phrase;
+    if (estimate.matches < fewest) {
+      fewest = estimate.matches;
+      rarest = &word;
     }
-    together *= matches / rows;
-    read_together += matches;
-    all_words += (all_words.empty() ? "" : " AND ") + phrase;
+    together *= estimate.matches / rows;
+    indexed.push_back(&word);
+  }
+  if (indexed.empty()) {
+    return std::nullopt;
   }
   std::string query;
-  if (rarest.empty()) {
-    return std::nullopt;  // no word the index can find
-  }
   if (fewest <= static_cast<double>(most)) {
-    query = rarest;
-  } else if (all_words != rarest && read_together * together < 100 * rows) {
-    query = all_words;  // reading every word's matches beats scanning 200 * rows / together keys
+    query = TrigramPhrase(*rarest);
+  } else if (indexed.size() > 1) {
+    double read = 0;
+    for (const std::string* word : indexed) {
+      std::string sharpest;
+      double sharpest_matches = rows + 1;
+      for (const std::string& part : Trigrams(*word)) {
+        IndexEstimate estimate = Estimate(part, rows);
+        if (estimate.all) {
+          return std::move(estimate.all);
+        }
+        if (estimate.matches < sharpest_matches) {
+          sharpest_matches = estimate.matches;
+          sharpest = part;
+        }
+      }
+      read += sharpest_matches;
+      query += (query.empty() ? "" : " AND ") + TrigramPhrase(sharpest);
+    }
+    if (kIndexMatchCost * read + kCandidateCost * together >= kScannedKeyCost * 200 * rows / together) {
+      return std::nullopt;
+    }
   } else {
     return std::nullopt;
   }

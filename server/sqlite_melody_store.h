@@ -43,6 +43,11 @@ class SqliteMelodyStore final : public MelodyStore {
   Statement& ScanStatement(std::size_t words);
   std::vector<CatalogueEntry> Scan(const std::vector<std::string>& words, std::size_t limit);
   void RememberCommonWord(const std::string& word, double matches);
+  struct IndexEstimate {
+    double matches;
+    std::optional<std::vector<std::int64_t>> all;  // when there are few
+  };
+  IndexEstimate Estimate(const std::string& text, double rows);
   std::vector<std::int64_t> Candidates(const std::string& query, std::size_t most);
   std::optional<std::vector<std::int64_t>> FewCandidates(const std::vector<std::string>& words);
 

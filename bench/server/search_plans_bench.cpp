@@ -138,15 +138,28 @@ fs::path SeededDatabase(std::size_t count) {
   return database;
 }
 
-// Mean seconds per call over at least a few calls and a quarter of a second.
-double SecondsPerCall(const std::function<void(std::size_t)>& call) {
+// Mean seconds per call of the former plan and of the store's, called in
+// turn so that both see the same machine, over at least a few calls and half
+// a second.
+struct Times {
+  double former = 0;
+  double now = 0;
+};
+Times SecondsPerCall(const std::function<void(std::size_t)>& former, const std::function<void(std::size_t)>& now) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
+  Times total;
   std::size_t calls = 0;
-  while (calls < 5 || Clock::now() - start < std::chrono::milliseconds(250)) {
-    call(calls++);
+  while (calls < 5 || Clock::now() - start < std::chrono::milliseconds(500)) {
+    const auto before = Clock::now();
+    former(calls);
+    const auto between = Clock::now();
+    now(calls);
+    total.former += std::chrono::duration<double>(between - before).count();
+    total.now += std::chrono::duration<double>(Clock::now() - between).count();
+    ++calls;
   }
-  return std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(calls);
+  return {total.former / static_cast<double>(calls), total.now / static_cast<double>(calls)};
 }
 
 struct QueryKind {
@@ -170,10 +183,10 @@ std::vector<QueryKind> SearchKinds(std::size_t count) {
   return kinds;
 }
 
-void Report(const std::string& label, double former, double now) {
+void Report(const std::string& label, Times times) {
   std::cout << "  " << std::left << std::setw(16) << label << std::right << std::fixed << std::setprecision(1)
-            << std::setw(12) << former * 1e6 << " µs" << std::setw(12) << now * 1e6 << " µs" << std::setw(10)
-            << std::setprecision(1) << former / now << "×\n";
+            << std::setw(12) << times.former * 1e6 << " µs" << std::setw(12) << times.now * 1e6 << " µs"
+            << std::setw(10) << std::setprecision(1) << times.former / times.now << "×\n";
 }
 
 void Measure(std::size_t count) {
@@ -190,17 +203,17 @@ void Measure(std::size_t count) {
       ++compared;
       identical += former.Search(query, 200) == store.Search(query, 200) ? 1 : 0;
     }
-    Report(kind.label, SecondsPerCall([&](std::size_t i) { former.Search(queries[i % queries.size()], 200); }),
-           SecondsPerCall([&](std::size_t i) { store.Search(queries[i % queries.size()], 200); }));
+    Report(kind.label, SecondsPerCall([&](std::size_t i) { former.Search(queries[i % queries.size()], 200); },
+                                      [&](std::size_t i) { store.Search(queries[i % queries.size()], 200); }));
   }
-  Report("lista al azar", SecondsPerCall([&](std::size_t) { former.Random(20); }),
-         SecondsPerCall([&](std::size_t) { store.Random(20); }));
+  Report("lista al azar",
+         SecondsPerCall([&](std::size_t) { former.Random(20); }, [&](std::size_t) { store.Random(20); }));
   std::vector<std::string> names;
   for (const CatalogueEntry& entry : store.Random(100)) {
     names.push_back(entry.file_name);
   }
-  Report("una melodía", SecondsPerCall([&](std::size_t i) { former.FindText(names[i % names.size()]); }),
-         SecondsPerCall([&](std::size_t i) { store.FindText(names[i % names.size()]); }));
+  Report("una melodía", SecondsPerCall([&](std::size_t i) { former.FindText(names[i % names.size()]); },
+                                       [&](std::size_t i) { store.FindText(names[i % names.size()]); }));
   std::cout << "  búsquedas con el mismo resultado: " << identical << " de " << compared << "\n";
 }
 
