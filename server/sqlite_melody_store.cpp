@@ -3,21 +3,17 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <mutex>
 #include <tuple>
 #include <unordered_set>
 
-#include "core/text_encoding.h"
+#include "search_plan.h"
 #include "search_text.h"
+#include "sqlite_statement.h"
 
 namespace tv::server {
 namespace {
-
-[[noreturn]] void Fail(sqlite3* db, std::string_view what) {
-  throw StoreError("Error de la base de datos (" + std::string(what) + "): " + sqlite3_errmsg(db));
-}
 
 // Memory statistics take a global lock on every allocation; nothing here reads
 // them. They can only be turned off before SQLite starts.
@@ -59,141 +55,7 @@ std::string SearchKeyOf(const StoredMelody& melody) {
   return FoldForSearch(melody.title) + "\n" + FoldForSearch(melody.name);
 }
 
-// The trigram index finds words of three characters or more; its query text
-// ends at a NUL, so a word holding one is left to the exact filter.
-bool IsIndexable(const std::string& word) {
-  return CountUtf8Chars(word).value_or(0) >= 3 && word.find('\0') == std::string::npos;
-}
-
-// A word as a quoted phrase: the index's query language then reads its
-// characters as they are.
-std::string TrigramPhrase(const std::string& word) {
-  std::string phrase = "\"";
-  for (const char c : word) {
-    phrase += c;
-    if (c == '"') {
-      phrase += '"';
-    }
-  }
-  return phrase + "\"";
-}
-
-// The runs of three characters in a word, each once.
-std::vector<std::string> Trigrams(std::string_view word) {
-  std::vector<std::size_t> starts;
-  for (std::string_view rest = word; !rest.empty();) {
-    starts.push_back(word.size() - rest.size());
-    rest.remove_prefix(DecodeUtf8Char(rest).length);
-  }
-  starts.push_back(word.size());
-  std::vector<std::string> trigrams;
-  for (std::size_t i = 0; i + 3 < starts.size(); ++i) {
-    std::string trigram(word.substr(starts[i], starts[i + 3] - starts[i]));
-    if (std::find(trigrams.begin(), trigrams.end(), trigram) == trigrams.end()) {
-      trigrams.push_back(std::move(trigram));
-    }
-  }
-  return trigrams;
-}
-
-// Up to this many candidates are read and sorted; beyond it, the ordered
-// scan finds the first results sooner. The scan reads about
-// 200 * rows / matches keys at half the cost of a candidate, so the two cost
-// the same near the square root of 100 * rows.
-std::size_t MostCandidatesToSort(std::int64_t rows) {
-  return std::max<std::size_t>(1000, static_cast<std::size_t>(std::sqrt(100.0 * static_cast<double>(rows))));
-}
-
-// The index gives its rows in id order, so the id of the first few tells how
-// many there are in all without reading them.
-constexpr std::size_t kDensitySample = 64;
-
-constexpr std::size_t kCommonWordsKept = 4096;
-
-// What the plans cost, relative to each other (microseconds at a million
-// melodies): a key read by the ordered scan, a match of three characters read
-// from the index, a candidate read back and sorted.
-constexpr double kScannedKeyCost = 0.3;
-constexpr double kIndexMatchCost = 0.14;
-constexpr double kCandidateCost = 1.5;
-
 }  // namespace
-
-// A statement prepared once for the connection. Each use goes through a
-// Use, which resets it afterwards so that no read stays open between requests.
-class SqliteMelodyStore::Statement {
- public:
-  Statement(sqlite3* db, std::string_view sql) : db_(db) {
-    if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement_,
-                           nullptr) != SQLITE_OK) {
-      Fail(db, "prepare");
-    }
-  }
-  ~Statement() { sqlite3_finalize(statement_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-
-  class Use {
-   public:
-    explicit Use(Statement& statement) : statement_(statement) {}
-    ~Use() { statement_.Reset(); }
-    Use(const Use&) = delete;
-    Use& operator=(const Use&) = delete;
-    Statement* operator->() const { return &statement_; }
-
-   private:
-    Statement& statement_;
-  };
-
-  void Bind(int index, std::string_view text) {
-    if (sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) !=
-        SQLITE_OK) {
-      Fail(db_, "bind");
-    }
-  }
-  void Bind(int index, std::int64_t value) {
-    if (sqlite3_bind_int64(statement_, index, value) != SQLITE_OK) {
-      Fail(db_, "bind");
-    }
-  }
-  // True while a row is ready; false when done. SQLITE_CONSTRAINT comes back
-  // to the caller through constraint_failed.
-  bool Step() {
-    const int rc = sqlite3_step(statement_);
-    if (rc == SQLITE_ROW) {
-      return true;
-    }
-    if (rc == SQLITE_DONE) {
-      return false;
-    }
-    if ((rc & 0xFF) == SQLITE_CONSTRAINT) {
-      constraint_failed = true;
-      return false;
-    }
-    Fail(db_, "step");
-  }
-  // The text of a column, valid until the next step.
-  std::string_view View(int column) {
-    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    return data ? std::string_view(data, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
-                : std::string_view();
-  }
-  std::string Text(int column) { return std::string(View(column)); }
-  std::int64_t Int(int column) { return sqlite3_column_int64(statement_, column); }
-  CatalogueEntry Entry(int first_column) { return {Text(first_column), Text(first_column + 1)}; }
-
-  bool constraint_failed = false;
-
- private:
-  void Reset() {
-    sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
-    constraint_failed = false;
-  }
-
-  sqlite3* db_;
-  sqlite3_stmt* statement_ = nullptr;
-};
 
 struct SqliteMelodyStore::Statements {
   explicit Statements(sqlite3* db)
@@ -207,16 +69,16 @@ struct SqliteMelodyStore::Statements {
         max_id(db, "SELECT coalesce(max(id), 0) FROM melodies"),
         count(db, "SELECT count(*) FROM melodies") {}
 
-  Statement insert;
-  Statement find_text;
-  std::map<std::size_t, std::unique_ptr<Statement>> scans;  // by number of words
-  Statement candidates;
-  Statement by_id;
-  Statement all_shuffled;
-  Statement newest;
-  Statement all_names;
-  Statement max_id;
-  Statement count;
+  SqliteStatement insert;
+  SqliteStatement find_text;
+  std::map<std::size_t, std::unique_ptr<SqliteStatement>> scans;  // by number of words
+  SqliteStatement candidates;
+  SqliteStatement by_id;
+  SqliteStatement all_shuffled;
+  SqliteStatement newest;
+  SqliteStatement all_names;
+  SqliteStatement max_id;
+  SqliteStatement count;
 };
 
 namespace {
@@ -278,8 +140,8 @@ void SqliteMelodyStore::Execute(const char* sql) {
 // connections opening together do not both build it.
 void SqliteMelodyStore::IndexTheSearchKeys() {
   const auto has_index = [this] {
-    Statement find(db_, "SELECT 1 FROM sqlite_schema WHERE name = 'melodies_search'");
-    return Statement::Use(find)->Step();
+    SqliteStatement find(db_, "SELECT 1 FROM sqlite_schema WHERE name = 'melodies_search'");
+    return SqliteStatement::Use(find)->Step();
   };
   if (has_index()) {
     return;
@@ -299,7 +161,7 @@ void SqliteMelodyStore::IndexTheSearchKeys() {
 }
 
 MelodyStore::AddResult SqliteMelodyStore::Add(const StoredMelody& melody) {
-  Statement::Use insert(statements_->insert);
+  SqliteStatement::Use insert(statements_->insert);
   BindMelody(insert, melody);
   insert->Step();
   return insert->constraint_failed ? AddResult::kDuplicate : AddResult::kAdded;
@@ -321,7 +183,7 @@ std::size_t SqliteMelodyStore::AddAll(const std::vector<StoredMelody>& melodies)
 }
 
 std::optional<std::string> SqliteMelodyStore::FindText(std::string_view file_name) {
-  Statement::Use find(statements_->find_text);
+  SqliteStatement::Use find(statements_->find_text);
   find->Bind(1, file_name);
   if (!find->Step()) {
     return std::nullopt;
@@ -331,21 +193,21 @@ std::optional<std::string> SqliteMelodyStore::FindText(std::string_view file_nam
 
 // The scan in reply order that stops at the limit, prepared once for each
 // number of words.
-SqliteMelodyStore::Statement& SqliteMelodyStore::ScanStatement(std::size_t words) {
-  std::unique_ptr<Statement>& statement = statements_->scans[words];
+SqliteStatement& SqliteMelodyStore::ScanStatement(std::size_t words) {
+  std::unique_ptr<SqliteStatement>& statement = statements_->scans[words];
   if (!statement) {
     std::string sql = "SELECT title, file_name FROM melodies WHERE ";
     for (std::size_t i = 1; i <= words; ++i) {
       sql += (i == 1 ? "instr(search_key, ?" : " AND instr(search_key, ?") + std::to_string(i) + ") > 0";
     }
     sql += " ORDER BY search_key, file_name LIMIT ?" + std::to_string(words + 1);
-    statement = std::make_unique<Statement>(db_, sql);
+    statement = std::make_unique<SqliteStatement>(db_, sql);
   }
   return *statement;
 }
 
 std::vector<CatalogueEntry> SqliteMelodyStore::Scan(const std::vector<std::string>& words, std::size_t limit) {
-  Statement::Use scan(ScanStatement(words.size()));
+  SqliteStatement::Use scan(ScanStatement(words.size()));
   int index = 1;
   for (const std::string& word : words) {
     scan->Bind(index++, word);
@@ -376,7 +238,7 @@ void SqliteMelodyStore::RememberCommonWord(const std::string& word, double match
 }
 
 std::vector<std::int64_t> SqliteMelodyStore::Candidates(const std::string& query, std::size_t most) {
-  Statement::Use candidates(statements_->candidates);
+  SqliteStatement::Use candidates(statements_->candidates);
   candidates->Bind(1, query);
   candidates->Bind(2, static_cast<std::int64_t>(most));
   std::vector<std::int64_t> ids;
@@ -473,7 +335,7 @@ std::vector<CatalogueEntry> SqliteMelodyStore::ReadCandidates(const std::vector<
   };
   std::vector<Found> found;
   for (const std::int64_t id : ids) {
-    Statement::Use by_id(statements_->by_id);
+    SqliteStatement::Use by_id(statements_->by_id);
     by_id->Bind(1, id);
     if (by_id->Step() && HoldsEveryWord(by_id->View(0), words)) {
       found.push_back({by_id->Text(0), by_id->Entry(1)});
@@ -492,7 +354,7 @@ std::vector<CatalogueEntry> SqliteMelodyStore::ReadCandidates(const std::vector<
 }
 
 std::int64_t SqliteMelodyStore::MaxId() {
-  Statement::Use max_id(statements_->max_id);
+  SqliteStatement::Use max_id(statements_->max_id);
   max_id->Step();
   return max_id->Int(0);
 }
@@ -501,7 +363,7 @@ std::vector<CatalogueEntry> SqliteMelodyStore::Random(std::size_t count) {
   const auto wanted = static_cast<std::int64_t>(count);
   const std::int64_t max_id = MaxId();
   if (max_id <= wanted) {
-    Statement::Use all(statements_->all_shuffled);
+    SqliteStatement::Use all(statements_->all_shuffled);
     return ReadEntries(all);
   }
   // Ids are drawn instead of counting or shuffling the table; a gap left by a
@@ -514,7 +376,7 @@ std::vector<CatalogueEntry> SqliteMelodyStore::Random(std::size_t count) {
     if (!tried.insert(id).second) {
       continue;
     }
-    Statement::Use by_id(statements_->by_id);
+    SqliteStatement::Use by_id(statements_->by_id);
     by_id->Bind(1, id);
     if (by_id->Step()) {
       picks.push_back(by_id->Entry(1));
@@ -524,13 +386,13 @@ std::vector<CatalogueEntry> SqliteMelodyStore::Random(std::size_t count) {
 }
 
 std::vector<CatalogueEntry> SqliteMelodyStore::Newest(std::size_t count) {
-  Statement::Use newest(statements_->newest);
+  SqliteStatement::Use newest(statements_->newest);
   newest->Bind(1, static_cast<std::int64_t>(count));
   return ReadEntries(newest);
 }
 
 std::vector<std::string> SqliteMelodyStore::AllFileNames() {
-  Statement::Use all(statements_->all_names);
+  SqliteStatement::Use all(statements_->all_names);
   std::vector<std::string> names;
   while (all->Step()) {
     names.push_back(all->Text(0));
@@ -539,7 +401,7 @@ std::vector<std::string> SqliteMelodyStore::AllFileNames() {
 }
 
 std::int64_t SqliteMelodyStore::Count() {
-  Statement::Use count(statements_->count);
+  SqliteStatement::Use count(statements_->count);
   count->Step();
   return count->Int(0);
 }

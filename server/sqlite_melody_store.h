@@ -11,6 +11,10 @@
 struct sqlite3;
 
 namespace tv::server {
+class SqliteStatement;
+}
+
+namespace tv::server {
 
 // The catalogue in an SQLite database through one connection (WAL mode), its
 // statements prepared once. Search reads a trigram index of the folded titles
@@ -33,14 +37,13 @@ class SqliteMelodyStore final : public MelodyStore {
   std::int64_t Count() override;
 
  private:
-  class Statement;
   struct Statements;
   void Execute(const char* sql);
   void IndexTheSearchKeys();
   std::int64_t MaxId();
   std::vector<CatalogueEntry> ReadCandidates(const std::vector<std::int64_t>& ids,
                                              const std::vector<std::string>& words, std::size_t limit);
-  Statement& ScanStatement(std::size_t words);
+  SqliteStatement& ScanStatement(std::size_t words);
   std::vector<CatalogueEntry> Scan(const std::vector<std::string>& words, std::size_t limit);
   void RememberCommonWord(const std::string& word, double matches);
   struct IndexEstimate {
