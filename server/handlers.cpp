@@ -6,10 +6,10 @@
 #include <utility>
 #include <variant>
 
+#include "catalogue/protocol.h"
 #include "pages.h"
 #include "replies.h"
 #include "search_text.h"
-#include "upload_rules.h"
 
 namespace tv::server {
 namespace {
@@ -33,16 +33,17 @@ httplib::Server::Handler Guarded(StorePool& stores, std::function<void(MelodySto
 }
 
 void Upload(MelodyStore& store, const httplib::Request& request, httplib::Response& response) {
-  const std::string file_name = request.get_param_value("filename");
-  const UploadCheck check = CheckUpload(file_name, request.get_param_value("contents"));
+  const std::string file_name = request.get_param_value(std::string(kUploadFileNameParameter));
+  const std::string contents = request.get_param_value(std::string(kUploadContentsParameter));
+  const UploadCheck check = CheckUploadRules(file_name, contents);
   if (const auto* refusal = std::get_if<UploadRefusal>(&check)) {
     response.status = 400;
-    response.set_content(RefusalMessage(*refusal, file_name), kPlainText);
+    response.set_content(UploadRefusalMessage(*refusal, file_name, contents), kPlainText);
     return;
   }
   if (store.Add(std::get<StoredMelody>(check)) == MelodyStore::AddResult::kDuplicate) {
     response.status = 409;
-    response.set_content(RefusalMessage(UploadRefusal::kDuplicate, file_name), kPlainText);
+    response.set_content(UploadRefusalMessage(UploadRefusal::kDuplicate, file_name, contents), kPlainText);
     return;
   }
   response.set_content(StoredMessage(file_name), kPlainText);
@@ -60,14 +61,19 @@ std::optional<CatalogueEntry> Latest(MelodyStore& store) {
 
 void InstallCatalogueRoutes(httplib::Server& server, StorePool& stores, std::string newest_version,
                             CatalogueLimits limits) {
-  server.Get("/listatonos.php", Guarded(stores, [limits](MelodyStore& store, const auto& request, auto& response) {
-    const auto words = SearchWords(request.get_param_value("cadenadebusqueda"));
+  server.Get(std::string(kSearchPath), Guarded(stores, [limits](MelodyStore& store, const auto& request, auto& response) {
+    const auto words = SearchWords(request.get_param_value(std::string(kSearchWordsParameter)));
+    if (words.size() > kMaxSearchWords) {
+      response.status = 400;
+      response.set_content(TooManyWordsMessage(), kPlainText);
+      return;
+    }
     response.set_content(ListReply(store.Search(words, limits.search_results)), kPlainText);
   }));
-  server.Get("/azar.php", Guarded(stores, [limits](MelodyStore& store, const auto&, auto& response) {
+  server.Get(std::string(kRandomListPath), Guarded(stores, [limits](MelodyStore& store, const auto&, auto& response) {
     response.set_content(ListReply(store.Random(limits.random_list)), kPlainText);
   }));
-  server.Get(R"(/tonos/(.+))", Guarded(stores, [](MelodyStore& store, const auto& request, auto& response) {
+  server.Get(std::string(kMelodyPathPrefix) + "(.+)", Guarded(stores, [](MelodyStore& store, const auto& request, auto& response) {
     if (const auto text = store.FindText(request.matches[1].str())) {
       response.set_content(*text + "\n", kPlainText);
     } else {
@@ -75,20 +81,20 @@ void InstallCatalogueRoutes(httplib::Server& server, StorePool& stores, std::str
       response.set_content("Esa melodía no está en el catálogo.", kPlainText);
     }
   }));
-  server.Get("/todoslostonos.php", Guarded(stores, [](MelodyStore& store, const auto&, auto& response) {
+  server.Get(std::string(kAllMelodiesPath), Guarded(stores, [](MelodyStore& store, const auto&, auto& response) {
     response.set_content(AllNamesReply(store.AllFileNames()), kPlainText);
   }));
-  server.Get("/uploadertonos.php", Guarded(stores, Upload));
-  server.Get("/mini.php", Guarded(stores, [limits, newest_version](MelodyStore& store, const auto& request,
+  server.Get(std::string(kUploadPath), Guarded(stores, Upload));
+  server.Get(std::string(kStartPagePath), Guarded(stores, [limits, newest_version](MelodyStore& store, const auto& request,
                                                                    auto& response) {
-    response.set_content(StartPage(request.get_param_value("version"), newest_version, store.Count(),
+    response.set_content(StartPage(request.get_param_value(std::string(kVersionParameter)), newest_version, store.Count(),
                                    store.Newest(limits.newest_on_start_page)),
                          kHtml);
   }));
-  server.Get("/mini906.php", Guarded(stores, [limits](MelodyStore& store, const auto&, auto& response) {
+  server.Get(std::string(kPage906Path), Guarded(stores, [limits](MelodyStore& store, const auto&, auto& response) {
     response.set_content(Page906(store.Count(), store.Newest(limits.newest_on_pages)), kHtml);
   }));
-  server.Get("/banners.php", Guarded(stores, [](MelodyStore& store, const auto&, auto& response) {
+  server.Get(std::string(kBannerPath), Guarded(stores, [](MelodyStore& store, const auto&, auto& response) {
     response.set_content(BannerPage(Latest(store)), kHtml);
   }));
   server.set_error_handler([](const httplib::Request&, httplib::Response& response) {

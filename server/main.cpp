@@ -16,6 +16,7 @@
 #include "handlers.h"
 #include "request_log.h"
 #include "seed_loader.h"
+#include "sqlite_melody_store.h"
 #include "store_pool.h"
 
 namespace {
@@ -75,7 +76,8 @@ int Serve(const Options& options) {
   if (!options.database.parent_path().empty()) {
     fs::create_directories(options.database.parent_path());
   }
-  tv::server::StorePool stores(options.database);
+  tv::server::StorePool stores(
+      [&options] { return std::make_unique<tv::server::SqliteMelodyStore>(options.database); });
   {
     auto store = stores.Acquire();
     if (!SeedIfEmpty(*store, options)) {

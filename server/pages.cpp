@@ -1,5 +1,7 @@
 #include "pages.h"
 
+#include "catalogue/protocol.h"
+
 namespace tv::server {
 namespace {
 
@@ -129,7 +131,8 @@ std::string BannerPage(const std::optional<CatalogueEntry>& newest) {
   } else {
     line += "El catálogo espera tu primera melodía.";
   }
-  line += "</span><a href=\"/mini906.php\" target=\"_blank\">Ver las últimas melodías</a></div>\n";
+  line += "</span><a href=\"" + std::string(kPage906Path) +
+          "\" target=\"_blank\">Ver las últimas melodías</a></div>\n";
   return Document("TonoVerbena", kBannerStyle, line);
 }
 

@@ -1,11 +1,13 @@
 #include "replies.h"
 
+#include "catalogue/protocol.h"
+
 namespace tv::server {
 
 std::string ListReply(const std::vector<CatalogueEntry>& entries) {
   std::string reply;
   for (const CatalogueEntry& entry : entries) {
-    reply.append(entry.title).append(" (").append(entry.file_name).append(")498");
+    AppendListRecord(reply, entry.title, entry.file_name);
   }
   return reply;
 }

@@ -1,5 +1,6 @@
 #include "search_text.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/text_encoding.h"
@@ -52,10 +53,22 @@ std::vector<std::string> SearchWords(std::string_view query) {
       ++pos;
     }
     if (pos > start) {
-      words.push_back(FoldForSearch(query.substr(start, pos - start)));
+      std::string word = FoldForSearch(query.substr(start, pos - start));
+      if (std::find(words.begin(), words.end(), word) == words.end()) {
+        words.push_back(std::move(word));
+      }
     }
   }
   return words;
+}
+
+std::string TooManyWordsMessage() {
+  return "La búsqueda tiene demasiadas palabras: escribe como mucho " + std::to_string(kMaxSearchWords) + ".";
+}
+
+bool HoldsEveryWord(std::string_view key, const std::vector<std::string>& words) {
+  return std::all_of(words.begin(), words.end(),
+                     [key](const std::string& word) { return key.find(word) != std::string_view::npos; });
 }
 
 }  // namespace tv::server

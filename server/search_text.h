@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,15 @@ namespace tv::server {
 // as Latin-1, so an old Windows-1252 query still matches.
 std::string FoldForSearch(std::string_view text);
 
-// The words of a query, folded, in order; blanks of any kind separate them.
+// The distinct words of a query, folded, in the order they first appear;
+// blanks of any kind separate them.
 std::vector<std::string> SearchWords(std::string_view query);
+
+// A search takes at most this many distinct words.
+inline constexpr std::size_t kMaxSearchWords = 32;
+std::string TooManyWordsMessage();
+
+// Whether every word occurs in the folded key, anywhere, even inside a longer word.
+bool HoldsEveryWord(std::string_view key, const std::vector<std::string>& words);
 
 }  // namespace tv::server

@@ -31,11 +31,13 @@ SeedCatalogue ReadSeedCatalogue(const std::filesystem::path& folder) {
   SeedCatalogue seed;
   for (const auto& file : files) {
     const std::string file_name = file.filename().string();
-    UploadCheck check = CheckUpload(file_name, FirstLine(file));
+    const std::string text = FirstLine(file);
+    UploadCheck check = CheckUploadRules(file_name, text);
     if (auto* melody = std::get_if<StoredMelody>(&check)) {
       seed.melodies.push_back(std::move(*melody));
     } else {
-      seed.problems.push_back(file_name + ": " + RefusalMessage(std::get<UploadRefusal>(check), file_name));
+      seed.problems.push_back(file_name + ": " +
+                              UploadRefusalMessage(std::get<UploadRefusal>(check), file_name, text));
     }
   }
   return seed;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "upload_rules.h"
+#include "catalogue/protocol.h"
 
 namespace tv::server {
 

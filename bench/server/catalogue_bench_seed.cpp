@@ -8,26 +8,14 @@
 #include <iostream>
 #include <random>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "bench_catalogue.h"
 #include "catalogue/percent_encoding.h"
-#include "corpus/melody_corpus.h"
-#include "melody_store.h"
 #include "search_text.h"
-#include "upload_rules.h"
+#include "sqlite_melody_store.h"
 
 namespace {
-
-const std::vector<std::string> kWords = {
-    "canción", "río",     "mañana",  "corazón", "sol",      "luna",     "fiesta",  "baile",    "niño",
-    "amor",    "campana", "noche",   "día",     "mar",      "camión",   "jardín",  "pájaro",   "tren",
-    "estrella", "invierno", "verano", "otoño",  "montaña",  "ciudad",   "guitarra", "tambor",  "flauta",
-    "piano",   "violín",  "marcha",  "vals",    "himno",    "danza",    "alegría", "tristeza", "viento",
-    "lluvia",  "nieve",   "fuego",   "agua",    "tierra",   "cielo",    "pequeño", "grande",   "azul",
-    "verde",   "rojo",    "dorado",  "lejano",  "nuevo",    "viejo",    "feliz",   "dulce",    "última",
-    "primera", "canto",   "sueño",   "camino",  "puerta",   "ventana",
-};
 
 constexpr std::size_t kRequestPaths = 1000;
 
@@ -40,22 +28,12 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path folder = argv[3];
   const auto count = static_cast<std::size_t>(std::stoul(argv[2]));
-  std::mt19937 random(906);
-  auto word = [&random] { return kWords[std::uniform_int_distribution<std::size_t>(0, kWords.size() - 1)(random)]; };
+  const std::vector<std::string>& words = tv::bench::BenchTitleWords();
+  std::mt19937 random(907);
+  auto word = [&] { return words[std::uniform_int_distribution<std::size_t>(0, words.size() - 1)(random)]; };
 
-  std::vector<tv::server::StoredMelody> melodies;
-  std::vector<std::string> corpus = tv::bench::GenerateMelodyCorpus(count);
-  for (std::size_t i = 0; i < corpus.size(); ++i) {
-    const std::string& generated = corpus[i];
-    const std::string title = word() + " " + word() + " " + word() + " " + std::to_string(i);
-    const std::string text = title + generated.substr(generated.find(':'));
-    const std::string file_name = "tono_" + std::to_string(i) + "." + std::to_string(text.size());
-    auto check = tv::server::CheckUpload(file_name, text);
-    if (auto* melody = std::get_if<tv::server::StoredMelody>(&check)) {
-      melodies.push_back(std::move(*melody));
-    }
-  }
-  tv::server::MelodyStore store(argv[1]);
+  const std::vector<tv::StoredMelody> melodies = tv::bench::GenerateBenchCatalogue(count);
+  tv::server::SqliteMelodyStore store(argv[1]);
   const std::size_t added = store.AddAll(melodies);
 
   std::ofstream searches(folder / "busquedas.txt");

@@ -2,13 +2,12 @@
 
 #include "catalogue/catalogue_address.h"
 #include "catalogue/melody_file_name.h"
+#include "catalogue/protocol.h"
 #include "catalogue/request_failure.h"
 #include "core/text_encoding.h"
 
 namespace tv {
 namespace {
-
-constexpr std::string_view kRecordEnd = ")498";
 
 // A record is title " (" name "." number; its entry drops the number.
 ListEntry EntryOfRecord(const std::string& record, bool shortFormAllowed) {

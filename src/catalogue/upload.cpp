@@ -1,7 +1,5 @@
 #include "catalogue/upload.h"
 
-#include <initializer_list>
-
 #include "catalogue/catalogue_address.h"
 #include "catalogue/request_failure.h"
 #include "core/melody_file.h"
@@ -10,26 +8,28 @@
 namespace tv {
 namespace {
 
-bool ContainsAll(const std::string& text, std::initializer_list<const char*> parts) {
-  for (const char* part : parts) {
-    if (text.find(part) == std::string::npos) return false;
+// How a refusal is told and what the caller learns of it.
+UploadOutcome TellRefusal(UploadRefusal refusal, const std::string& fileName, const std::string& text,
+                          const std::string& name, Dialogs& dialogs) {
+  switch (refusal) {
+    case UploadRefusal::kDuplicate:
+      dialogs.Show(kAlreadyThereMessage, kProgramTitle, DialogIcon::Information);
+      return UploadOutcome::Exists;
+    case UploadRefusal::kNotRtttl:
+      dialogs.Show(NotRtttlMessage(name), kProgramTitle, DialogIcon::Exclamation);
+      return UploadOutcome::Invalid;
+    case UploadRefusal::kDotInName:
+      dialogs.Show(kDottedNameMessage);
+      return UploadOutcome::DottedName;
+    case UploadRefusal::kNotOneLine:
+    case UploadRefusal::kTooLong:
+    case UploadRefusal::kBadFileName:
+    case UploadRefusal::kBracketInName:
+    case UploadRefusal::kUnreadable:
+      break;
   }
-  return true;
-}
-
-bool ContainsNoneOf(const std::string& text, const char* characters) {
-  return text.find_first_of(characters) == std::string::npos;
-}
-
-bool IsUploadableRtttl(const std::string& text, const std::string& fileName) {
-  return ContainsAll(text, {":d=", ",o=", ",b=", ","}) && ContainsNoneOf(text, "/\\?'&") &&
-         ContainsNoneOf(fileName, "/'\\&?");
-}
-
-// A dot after the first "=" is a dotted note; one before it is in the name.
-bool HasDottedName(const std::string& text) {
-  std::size_t dot = text.find('.');
-  return dot != std::string::npos && dot < text.find('=');
+  dialogs.Show(UploadRefusalMessage(refusal, fileName, text), kProgramTitle, DialogIcon::Exclamation);
+  return UploadOutcome::Refused;
 }
 
 // A catalogue that turns the upload down says why: the user reads that
@@ -46,10 +46,6 @@ UploadOutcome TellFailure(const HttpReply& reply, Dialogs& dialogs) {
 
 }  // namespace
 
-std::string NotRtttlMessage(const std::string& name) {
-  return "La melodia " + name + " NO es una melodia RTTTL valida.";
-}
-
 std::string UploadFileName(const std::string& name, const std::string& text) {
   return name + "." + std::to_string(CharacterCount(text));
 }
@@ -61,12 +57,12 @@ std::string RtttlUploadName(const std::string& text) {
 
 // The existence test comes first and uses the length before escaping: a melody
 // the catalogue holds is reported as existing even when it is not valid.
-std::optional<UploadOutcome> CheckUpload(const std::string& allMelodies, const std::string& name,
+std::optional<UploadRefusal> CheckUpload(const std::string& allMelodies, const std::string& name,
                                          const std::string& text) {
   std::string fileName = UploadFileName(name, text);
-  if (allMelodies.find(fileName) != std::string::npos) return UploadOutcome::Exists;
-  if (!IsUploadableRtttl(text, fileName)) return UploadOutcome::Invalid;
-  if (HasDottedName(EscapeSharps(text))) return UploadOutcome::DottedName;
+  if (allMelodies.find(fileName) != std::string::npos) return UploadRefusal::kDuplicate;
+  UploadCheck rules = CheckUploadRules(fileName, text);
+  if (const auto* refusal = std::get_if<UploadRefusal>(&rules)) return *refusal;
   return std::nullopt;
 }
 
@@ -74,21 +70,13 @@ UploadOutcome UploadRtttl(const CatalogueConnection& catalogue, std::string& pen
                           const std::string& name, Dialogs& dialogs) {
   HttpReply all = catalogue.http.Get({AllMelodiesAddress(catalogue.baseUrl), kAllNamesReplyLimit});
   if (all.failed()) return TellFailure(all, dialogs);
-  std::optional<UploadOutcome> refusal = CheckUpload(all.body, name, pendingRtttl);
-  if (refusal == UploadOutcome::Exists) {
-    dialogs.Show(kAlreadyThereMessage, kProgramTitle, DialogIcon::Information);
-    return UploadOutcome::Exists;
-  }
-  if (refusal == UploadOutcome::Invalid) {
-    dialogs.Show(NotRtttlMessage(name), kProgramTitle, DialogIcon::Exclamation);
-    return UploadOutcome::Invalid;
-  }
   std::string fileName = UploadFileName(name, pendingRtttl);
-  pendingRtttl = EscapeSharps(pendingRtttl);
-  if (refusal == UploadOutcome::DottedName) {
-    dialogs.Show(kDottedNameMessage);
-    return UploadOutcome::DottedName;
+  std::optional<UploadRefusal> refusal = CheckUpload(all.body, name, pendingRtttl);
+  std::string typed = pendingRtttl;
+  if (refusal != UploadRefusal::kDuplicate && refusal != UploadRefusal::kNotRtttl) {
+    pendingRtttl = EscapeSharps(pendingRtttl);
   }
+  if (refusal) return TellRefusal(*refusal, fileName, typed, name, dialogs);
   HttpReply sent =
       catalogue.http.Get({UploadAddress(catalogue.baseUrl, fileName, pendingRtttl), kMelodyReplyLimit});
   if (sent.failed()) return TellFailure(sent, dialogs);

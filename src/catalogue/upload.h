@@ -4,29 +4,23 @@
 #include <string>
 
 #include "catalogue/catalogue_connection.h"
+#include "catalogue/protocol.h"
 #include "core/dialogs.h"
 
 namespace tv {
 
-inline constexpr const char* kAlreadyThereMessage =
-    "La melodia NO se ha subido, pues ya existia en nuestro servidor.";
-inline constexpr const char* kDottedNameMessage =
-    "La melodia NO se ha subido, pues no puede contener puntos en su nombre.";
 inline constexpr const char* kUploadedMessage =
     "Melodia subida correctamente. Gracias por colaborar con TonoVerbena.";
 inline constexpr const char* kUploadUnreachableMessage =
     "La melodia NO se ha subido, pues no se ha podido conectar con nuestro servidor. "
     "Inténtalo de nuevo más tarde.";
 
-// "La melodia " + name + " NO es una melodia RTTTL valida."
-std::string NotRtttlMessage(const std::string& name);
-
 enum class UploadOutcome {
   Sent,
   Exists,       // the catalogue already lists the file name
   Invalid,      // not an RTTTL text the catalogue takes
-  DottedName,   // a "." before the first "="
-  Refused,      // the catalogue turned the upload down; its reason was shown
+  DottedName,   // a "." in the name
+  Refused,      // another rule of the catalogue's refuses it, here or there; the reason was shown
   Unreachable,  // a request to the catalogue failed; nothing is known to be stored
 };
 
@@ -38,15 +32,16 @@ std::string UploadFileName(const std::string& name, const std::string& text);
 // when there is none.
 std::string RtttlUploadName(const std::string& text);
 
-// The checks before sending, in their order, against the catalogue's list of
-// all melodies: already there, not valid RTTTL, a dotted name. Nothing when
-// the melody may be sent. The text is taken as typed, before escaping.
-std::optional<UploadOutcome> CheckUpload(const std::string& allMelodies, const std::string& name,
+// The checks before sending, in their order: already in the catalogue's list
+// of all melodies (a duplicate), then the catalogue's own rules, so that
+// nothing is sent that the catalogue would refuse. Nothing when the melody
+// may be sent. The text is taken as typed, before escaping.
+std::optional<UploadRefusal> CheckUpload(const std::string& allMelodies, const std::string& name,
                                          const std::string& text);
 
-// Sends pendingRtttl under the name unless a check refuses it; once the checks
-// pass, pendingRtttl holds the text with its sharps escaped. The outcome is
-// told in a box.
+// Sends pendingRtttl under the name unless a check refuses it; once it passes
+// the program's validity check, pendingRtttl holds the text with its sharps
+// escaped. The outcome is told in a box.
 UploadOutcome UploadRtttl(const CatalogueConnection& catalogue, std::string& pendingRtttl,
                           const std::string& name, Dialogs& dialogs);
 

@@ -22,7 +22,7 @@ const char* OutcomeName(UploadOutcome outcome) {
     case UploadOutcome::Exists: return "exists";
     case UploadOutcome::Invalid: return "invalid";
     case UploadOutcome::DottedName: return "dotted-name";
-    case UploadOutcome::Refused: return "refused-by-catalogue";
+    case UploadOutcome::Refused: return "refused";
     case UploadOutcome::Unreachable: break;
   }
   return "unreachable";

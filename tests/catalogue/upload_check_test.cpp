@@ -17,25 +17,29 @@ TEST(CheckUploadTest, ChecksComeInTheirOrder) {
     std::string allMelodies;
     std::string name;
     std::string text;
-    std::optional<UploadOutcome> refusal;
+    std::optional<UploadRefusal> refusal;
   };
   const Case cases[] = {
       {"", "tema", "tema:d=4,o=5,b=125:8c#6", std::nullopt},
-      {"otro.5\ntema.23\n", "tema", "tema:d=4,o=5,b=125:8c#6", UploadOutcome::Exists},
+      {"otro.5\ntema.23\n", "tema", "tema:d=4,o=5,b=125:8c#6", UploadRefusal::kDuplicate},
       // The length is taken before the sharp is escaped.
       {"tema.29\n", "tema", "tema:d=4,o=5,b=125:8c#6", std::nullopt},
       // A substring of a longer file name counts as existing.
       {"xab.123\n", "ab", "ab:d=4,o=5,b=125:c,d,e,f,g,a,b", std::nullopt},
-      {"xab.123\n", "ab", "ab:d=4,o=5,b=125:" + std::string(106, 'c'), UploadOutcome::Exists},
+      {"xab.123\n", "ab", "ab:d=4,o=5,b=125:" + std::string(106, 'c'), UploadRefusal::kDuplicate},
       // Existence is told before validity.
-      {"tema.14\n", "tema", "tema:d=4,o=5:c", UploadOutcome::Exists},
-      {"", "tema", "tema:d=4,o=5:c", UploadOutcome::Invalid},
-      {"", "tema", "tema:d=4,o=5,b=125:c&d", UploadOutcome::Invalid},
-      {"", "tema", "tema:d=4,o=5,b=125:c?d", UploadOutcome::Invalid},
-      {"", "te'ma", "te'ma:d=4,o=5,b=125:c", UploadOutcome::Invalid},
-      {"", "", "d=4,o=5,b=125 c", UploadOutcome::Invalid},
-      {"", "te.ma", "te.ma:d=4,o=5,b=125:c", UploadOutcome::DottedName},
+      {"tema.14\n", "tema", "tema:d=4,o=5:c", UploadRefusal::kDuplicate},
+      {"", "tema", "tema:d=4,o=5:c", UploadRefusal::kNotRtttl},
+      {"", "tema", "tema:d=4,o=5,b=125:c&d", UploadRefusal::kNotRtttl},
+      {"", "tema", "tema:d=4,o=5,b=125:c?d", UploadRefusal::kNotRtttl},
+      {"", "te'ma", "te'ma:d=4,o=5,b=125:c", UploadRefusal::kNotRtttl},
+      {"", "", "d=4,o=5,b=125 c", UploadRefusal::kNotRtttl},
+      {"", "te.ma", "te.ma:d=4,o=5,b=125:c", UploadRefusal::kDotInName},
       {"", "tema", "tema:d=4,o=5,b=125:8c.", std::nullopt},
+      // Then whatever else the catalogue would refuse.
+      {"", "Tema (2)", "Tema (2):d=4,o=5,b=125:c", UploadRefusal::kBadFileName},
+      {"", "Tema+", "Tema+:d=4,o=5,b=125:c", UploadRefusal::kBadFileName},
+      {"", "tema", "tema:d=4,o=5,b=125:c,,d", UploadRefusal::kUnreadable},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CheckUpload(c.allMelodies, c.name, c.text), c.refusal) << c.text;

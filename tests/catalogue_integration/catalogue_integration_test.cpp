@@ -155,6 +155,14 @@ TEST_F(CatalogueIntegrationTest, CommandLineUploadsSearchesDownloadsAndListsTheR
       << server_->Log();
   EXPECT_EQ(cli({"upload", "--composer", "4f1", "--name", "Pru(eba", "--tempo", "125"}).exitCode, 1);
 
+  // What the catalogue would refuse is refused before sending, with its reason.
+  const std::string bracketed = "Tema (2):d=4,o=5,b=125:c";
+  testing::ProgramRun refused = cli({"upload", "--text", bracketed});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.err, "[TonoVerbena] " +
+                             UploadRefusalMessage(UploadRefusal::kBadFileName, "Tema (2).24", bracketed) + "\n");
+  EXPECT_EQ(server_->Log().find("filename=Tema%20%282%29"), std::string::npos) << server_->Log();
+
   testing::ProgramRun search = cli({"search", "para", "elisa"});
   EXPECT_EQ(search.exitCode, 0);
   ASSERT_EQ(search.out, "Para Elisa\t34\n");

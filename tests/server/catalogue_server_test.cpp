@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "catalogue/protocol.h"
 #include "running_catalogue.h"
+#include "search_text.h"
 #include "support/run_program.h"
 
 namespace {
@@ -77,7 +79,7 @@ TEST(CatalogueServer, StoresAnUploadOnceAndLogsTheRequestLine) {
   auto again = client.Get(kUploadTarget);
   ASSERT_TRUE(again);
   EXPECT_EQ(again->status, 409);
-  EXPECT_NE(again->body.find("ya existe"), std::string::npos);
+  EXPECT_EQ(again->body, tv::kAlreadyThereMessage);
   EXPECT_EQ(client.Get("/uploadertonos.php?filename=..%2Ftema.23&contents=tema%3Ad%3D4%2Co%3D5%2Cb%3D125%3Ac")
                 ->status,
             400);
@@ -87,9 +89,31 @@ TEST(CatalogueServer, StoresAnUploadOnceAndLogsTheRequestLine) {
   EXPECT_EQ(client.Get("/listatonos.php?cadenadebusqueda=TEMA")->body, "tema (tema.23)498");
   EXPECT_NE(client.Get("/banners.php")->body.find("«tema» ya está en el catálogo."), std::string::npos);
 
+  // A request's line is logged after its reply is sent; a stopped server has written them all.
+  EXPECT_EQ(catalogue.Stop(), 0);
   EXPECT_NE(catalogue.Log().find(std::string("\"GET ") + kUploadTarget + " HTTP/1.1\" 200"), std::string::npos)
       << catalogue.Log();
-  EXPECT_EQ(catalogue.Stop(), 0);
+}
+
+TEST(CatalogueServer, RefusesASearchOfTooManyWordsInSpanishAndCountsRepeatedWordsOnce) {
+  RunningCatalogue catalogue(kSeeded);
+  httplib::Client client("127.0.0.1", catalogue.Port());
+  std::string repeated;
+  std::string distinct;
+  for (std::size_t i = 0; i < 500; ++i) {
+    repeated += "elisa%20ELISA%20";
+  }
+  for (std::size_t i = 0; i <= tv::server::kMaxSearchWords; ++i) {
+    distinct += "p" + std::to_string(i) + "%20";
+  }
+  auto found = client.Get("/listatonos.php?cadenadebusqueda=" + repeated);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->status, 200);
+  EXPECT_EQ(Records(found->body), 1u) << found->body;
+  auto refused = client.Get("/listatonos.php?cadenadebusqueda=" + distinct);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 400);
+  EXPECT_EQ(refused->body, tv::server::TooManyWordsMessage());
 }
 
 TEST(CatalogueServer, SeedsOnlyAnEmptyDatabase) {
