@@ -154,8 +154,8 @@ TEST_F(ExportCommandTest, WhatCannotBeExportedWritesNothingAndLeavesTheOldFile) 
   const Refusal refusals[] = {
       {{"--text", "x"}, "Error desconocido al separar las notas del RTTTL"},
       {{"--text", "Silencio:d=4,o=5,b=125:p,p"}, "La melodía no tiene ninguna nota que suene"},
-      // 30,000 s of 16-bit stereo would pass the 4 GiB a WAV file holds.
-      {{"--text", kTema, "--seconds", "30000"}, "no puede pasar de 4 GiB"},
+      // 60,000 s of 16-bit mono would pass the 4 GiB a WAV file holds.
+      {{"--text", kTema, "--seconds", "60000"}, "no puede pasar de 4 GiB"},
   };
   for (const Refusal& refusal : refusals) {
     std::ofstream(out) << "viejo";
