@@ -32,7 +32,7 @@ double ExportAll(const std::vector<std::string>& melodies, tv::AudioFormat forma
                  tv::AudioCodecs& codecs, const std::string& out) {
   tv::FluidSynthEngine engine("", sound);
   engine.Prepare();
-  tv::FluidSynthRenderer renderer(engine, tv::RenderVoices::Lean);
+  tv::FluidSynthRenderer renderer(engine, tv::RenderVoices::Lean, tv::RenderChannels::Mono);
   SilentDialogs dialogs;
   tv::MelodyRecord record;
   double seconds = 0;

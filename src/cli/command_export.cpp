@@ -47,7 +47,7 @@ void RunExport(CliContext& context, const ExportOptions& options) {
     MelodyRecord& record = app.Record();
     record.Rtttl = *melody;
     FluidSynthEngine engine(context.Settings().Get(kSoundFontSetting), sound);
-    FluidSynthRenderer renderer(engine, RenderVoices::Lean);
+    FluidSynthRenderer renderer(engine, RenderVoices::Lean, RenderChannels::Mono);
     written = ExportRingTone(record, request, renderer, *codecs, app.dialogs());
     answer["name"] = record.Name;
   }

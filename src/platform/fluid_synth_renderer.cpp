@@ -12,8 +12,8 @@ constexpr int kLeanPolyphony = 8;
 
 }  // namespace
 
-FluidSynthRenderer::FluidSynthRenderer(FluidSynthEngine& engine, RenderVoices voices)
-    : engine_(engine), voices_(voices) {}
+FluidSynthRenderer::FluidSynthRenderer(FluidSynthEngine& engine, RenderVoices voices, RenderChannels channels)
+    : engine_(engine), voices_(voices), channels_(channels) {}
 
 FluidSynthRenderer::~FluidSynthRenderer() { Stop(); }
 

@@ -12,19 +12,23 @@ namespace tv {
 // pads) would otherwise pile up and cost more than the melody is worth.
 enum class RenderVoices { AsPlayback, Lean };
 
+// The channels that come out: the sound's own, or one for a phone's single
+// speaker (rendered as the sound is, then mixed down, so no effect is lost).
+enum class RenderChannels { AsSound, Mono };
+
 // Renders MIDI files offline through the shared synthesizer with its MIDI
 // player, timed by the rendered samples instead of the clock, so a melody
 // renders as fast as the synthesizer computes it. No audio driver is opened.
 class FluidSynthRenderer : public MelodyRenderer {
  public:
-  FluidSynthRenderer(FluidSynthEngine& engine, RenderVoices voices);
+  FluidSynthRenderer(FluidSynthEngine& engine, RenderVoices voices, RenderChannels channels);
   ~FluidSynthRenderer() override;
   FluidSynthRenderer(const FluidSynthRenderer&) = delete;
   FluidSynthRenderer& operator=(const FluidSynthRenderer&) = delete;
 
   std::string Prepare() override;
   int SampleRate() const override;
-  int Channels() const override { return engine_.Channels(); }
+  int Channels() const override { return channels_ == RenderChannels::Mono ? 1 : engine_.Channels(); }
   bool StartMelody(const std::string& midiBytes) override;
   void Render(float* interleaved, long frames) override;
   void Stop() override;
@@ -41,6 +45,7 @@ class FluidSynthRenderer : public MelodyRenderer {
 
   FluidSynthEngine& engine_;
   RenderVoices voices_;
+  RenderChannels channels_;
   std::string midiBytes_;  // the player reads from it while it plays
   fluid_player_t* player_ = nullptr;
   std::vector<float> left_;

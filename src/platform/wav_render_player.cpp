@@ -89,7 +89,7 @@ bool RenderMelody(FluidSynthRenderer& renderer, WavFileWriter& wav,
 }  // namespace
 
 std::string WavRenderPlayer::Render() {
-  FluidSynthRenderer renderer(engine_, RenderVoices::AsPlayback);
+  FluidSynthRenderer renderer(engine_, RenderVoices::AsPlayback, RenderChannels::AsSound);
   std::string failure = renderer.Prepare();
   if (!failure.empty()) return failure;
   if (!renderer.StartMelody(FileBytes(midiPath_))) {

@@ -39,6 +39,20 @@ class ExportCommandTest : public ::testing::Test {
     return testing::RunProgram(TV_CLI, arguments, environment);
   }
 
+  // The strength of the odd harmonics over the even ones in the middle second
+  // of one a5 (440 Hz) of four seconds, exported with the extra arguments.
+  double OddOverEven(const std::string& name, std::vector<std::string> arguments) const {
+    std::string out = home_ + "/la-" + name + ".wav";
+    for (std::string argument : {"--text", "La:d=1,o=5,b=60:a", "--out", out.c_str()}) {
+      arguments.push_back(argument);
+    }
+    testing::ProgramRun run = Cli(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    testing::DecodedAudio audio = testing::DecodeAudio(out, testing::ProbeAudio(out));
+    auto harmonic = [&](int n) { return audio.Strength(440.0 * n, 1.0, 2.0); };
+    return (harmonic(3) + harmonic(5)) / (harmonic(2) + harmonic(4));
+  }
+
   std::string Slurp(const std::string& path) const {
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
@@ -72,7 +86,8 @@ TEST_F(ExportCommandTest, EveryFormatHoldsTheMelodyAtItsLengthLevelAndName) {
       EXPECT_EQ(probe.codec, format.codec);
       EXPECT_EQ(probe.container, format.container);
       EXPECT_EQ(probe.sampleRate, 44100);
-      EXPECT_EQ(probe.channels, sound == "movil" ? 1 : 2);
+      // A phone has one speaker: the stereo of today's sound is mixed down.
+      EXPECT_EQ(probe.channels, 1);
       EXPECT_NEAR(probe.seconds, kTemaSeconds, 0.05);
       EXPECT_EQ(probe.title, "Tema");
       testing::DecodedAudio audio = testing::DecodeAudio(out, probe);
@@ -112,25 +127,14 @@ TEST_F(ExportCommandTest, AnIphoneRingToneStopsAtFortySecondsAndSaysSo) {
 }
 
 TEST_F(ExportCommandTest, ThePhoneSoundIsASquareWaveAndTheInstrumentIsNot) {
-  // One a5 (440 Hz) of four seconds; its middle second is measured.
-  auto oddOverEven = [&](const std::string& sound) {
-    std::string out = home_ + "/la-" + sound + ".wav";
-    testing::ProgramRun run = Cli({"export", "--sound", sound, "--text", "La:d=1,o=5,b=60:a", "--out", out});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    testing::DecodedAudio audio = testing::DecodeAudio(out, testing::ProbeAudio(out));
-    auto harmonic = [&](int n) { return audio.Strength(440.0 * n, 1.0, 2.0); };
-    return (harmonic(3) + harmonic(5)) / (harmonic(2) + harmonic(4));
-  };
-  EXPECT_GT(oddOverEven("movil"), 10);
-  EXPECT_LT(oddOverEven("instrumento"), 3);
+  EXPECT_GT(OddOverEven("movil", {"export", "--sound", "movil"}), 10);
+  EXPECT_LT(OddOverEven("instrumento", {"export", "--sound", "instrumento"}), 3);
 }
 
 TEST_F(ExportCommandTest, TheStoredSoundIsUsedWhenNoneIsGiven) {
   fs::create_directories(home_ + "/config/tonoverbena");
   std::ofstream(home_ + "/config/tonoverbena/ajustes.conf") << "sonido=movil\n";
-  std::string out = home_ + "/tema.flac";
-  ASSERT_EQ(Cli({"export", "--text", kTema, "--out", out}).exitCode, 0);
-  EXPECT_EQ(testing::ProbeAudio(out).channels, 1);
+  EXPECT_GT(OddOverEven("guardado", {"export"}), 10);
 }
 
 TEST_F(ExportCommandTest, TheFormatComesFromTheNameOrItsExtensionIsAdded) {
@@ -150,8 +154,8 @@ TEST_F(ExportCommandTest, WhatCannotBeExportedWritesNothingAndLeavesTheOldFile) 
   const Refusal refusals[] = {
       {{"--text", "x"}, "Error desconocido al separar las notas del RTTTL"},
       {{"--text", "Silencio:d=4,o=5,b=125:p,p"}, "La melodía no tiene ninguna nota que suene"},
-      // 30,000 s of 16-bit stereo would pass the 4 GiB a WAV file holds.
-      {{"--text", kTema, "--seconds", "30000"}, "no puede pasar de 4 GiB"},
+      // 60,000 s of 16-bit mono would pass the 4 GiB a WAV file holds.
+      {{"--text", kTema, "--seconds", "60000"}, "no puede pasar de 4 GiB"},
   };
   for (const Refusal& refusal : refusals) {
     std::ofstream(out) << "viejo";
