@@ -10,7 +10,7 @@ packages=(
   libcurl4-openssl-dev ca-certificates
   libfluidsynth-dev fluid-soundfont-gm libasound2-dev
   unrtf
-  libcpp-httplib-dev libsqlite3-dev libssl-dev
+  libcpp-httplib-dev libmicrohttpd-dev libsqlite3-dev libssl-dev nginx
   libcli11-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils python3-mido python3 wrk
