@@ -6,10 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -79,24 +80,44 @@ TEST(CatalogueHttp, RefusesRequestsBeyondWhatTheProtocolNeeds) {
   EXPECT_EQ(search->status, 200);
 }
 
+// Connections that send a request one header line a second and never finish it.
+class SlowClients {
+ public:
+  SlowClients(int port, int count) {
+    for (int i = 0; i < count; ++i) {
+      connections_.push_back(std::make_unique<RawConnection>(port));
+      connections_.back()->Send("GET /azar.php HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    }
+    trickle_ = std::thread([this] {
+      std::unique_lock lock(mutex_);
+      for (int line = 0; !stop_.wait_for(lock, 1s, [this] { return done_; }); ++line) {
+        for (auto& connection : connections_) {
+          connection->Send("X-Lento-" + std::to_string(line) + ": 1\r\n");
+        }
+      }
+    });
+  }
+  ~SlowClients() {
+    {
+      const std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    stop_.notify_all();
+    trickle_.join();
+  }
+
+ private:
+  std::vector<std::unique_ptr<RawConnection>> connections_;
+  std::mutex mutex_;
+  std::condition_variable stop_;
+  bool done_ = false;
+  std::thread trickle_;
+};
+
 TEST(CatalogueHttp, SlowClientsDoNotStarveANormalOne) {
   // A deadline long enough that only the design can keep the normal client served.
   RunningCatalogue catalogue({"--seed", kSeeded[1], "--plazo-peticion", "600", "--espera-inactiva", "600"});
-  std::vector<std::unique_ptr<RawConnection>> slow;
-  for (int i = 0; i < 32; ++i) {
-    slow.push_back(std::make_unique<RawConnection>(catalogue.Port()));
-    slow.back()->Send("GET /azar.php HTTP/1.1\r\nHost: 127.0.0.1\r\n");
-  }
-  std::atomic<bool> done = false;
-  std::thread trickle([&] {
-    for (int line = 0; !done; ++line) {
-      for (auto& connection : slow) {
-        connection->Send("X-Lento-" + std::to_string(line) + ": 1\r\n");
-      }
-      std::this_thread::sleep_for(1s);
-    }
-  });
-
+  const SlowClients slow(catalogue.Port(), 32);
   httplib::Client client("127.0.0.1", catalogue.Port());
   client.set_read_timeout(60s);  // far beyond any honest answer: only a starved server runs into it
   for (int i = 0; i < 20; ++i) {
@@ -105,8 +126,6 @@ TEST(CatalogueHttp, SlowClientsDoNotStarveANormalOne) {
     EXPECT_EQ(search->status, 200);
     EXPECT_NE(search->body.find("Himno"), std::string::npos);
   }
-  done = true;
-  trickle.join();
 }
 
 TEST(CatalogueHttp, ARequestThatTricklesInIsCutAtItsDeadline) {
