@@ -14,6 +14,7 @@
 
 #include "connection_deadlines.h"
 #include "request_log.h"
+#include "request_query.h"
 
 namespace tv::server {
 namespace {
@@ -60,14 +61,16 @@ std::string AddressText(const sockaddr* address) {
   return text;
 }
 
-MHD_Result CollectPair(void* cls, MHD_ValueKind, const char* key, const char* value) {
-  static_cast<HeaderLines*>(cls)->emplace_back(key, value != nullptr ? value : "");
+MHD_Result CollectPair(void* cls, MHD_ValueKind, const char* key, std::size_t key_size, const char* value,
+                       std::size_t value_size) {
+  static_cast<HeaderLines*>(cls)->emplace_back(std::string(key, key_size),
+                                               value != nullptr ? std::string(value, value_size) : std::string());
   return MHD_YES;
 }
 
-HeaderLines Values(MHD_Connection* connection, MHD_ValueKind kind) {
+HeaderLines Headers(MHD_Connection* connection) {
   HeaderLines values;
-  MHD_get_connection_values(connection, kind, &CollectPair, &values);
+  MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &CollectPair, &values);
   return values;
 }
 
@@ -120,7 +123,7 @@ struct HttpServer::Impl {
     HttpRequest request{method, exchange.target, url, version, {}};
     if (!exchange.headers_checked) {
       exchange.headers_checked = true;
-      if (auto refusal = RefuseHeaders(Values(connection, MHD_HEADER_KIND), settings.request)) {
+      if (auto refusal = RefuseHeaders(Headers(connection), settings.request)) {
         // The body, if any, is left unread: the connection closes after the refusal.
         return Send(connection, exchange, request, std::move(*refusal), true);
       }
@@ -134,7 +137,7 @@ struct HttpServer::Impl {
       return exchange.body_bytes > settings.request.max_body_bytes ? MHD_NO : MHD_YES;
     }
     ConnectionDeadlines::RequestArrived(*exchange.clock);
-    request.query = Values(connection, MHD_GET_ARGUMENT_KIND);
+    request.query = QueryParameters(exchange.target);
     return Send(connection, exchange, request, handler(request), false);
   }
 

@@ -10,6 +10,7 @@
 #   TV_BENCH_SECONDS      length of each wrk run (default 10)
 #   TV_BENCH_CONNECTIONS  open connections of each run (default "8 64 256")
 #   TV_BENCH_SLOW         slow clients of the last run (default 32)
+#   TV_BENCH_KINDS        which requests (default "comun rara dos azar melodia")
 # Seeded databases are kept under BUILD_DIR/bench/server/catalogos, as a
 # million melodies take a while to generate.
 set -euo pipefail
@@ -19,6 +20,7 @@ sizes=${TV_BENCH_SIZES:-1000 10000 100000}
 seconds=${TV_BENCH_SECONDS:-10}
 connection_counts=${TV_BENCH_CONNECTIONS:-8 64 256}
 slow_count=${TV_BENCH_SLOW:-32}
+kinds=${TV_BENCH_KINDS:-comun rara dos azar melodia}
 cache="$build_dir/bench/server/catalogos"
 workers=$(nproc)
 workers=$(( workers < 2 ? 2 : workers > 8 ? 8 : workers ))  # the catalogue's own thread count
@@ -78,6 +80,7 @@ copy_replies() {  # $1 seeded folder
   local static="$work/static"
   rm -rf "$static"
   mkdir -p "$static/listatonos" "$static/tonos"
+  chmod go+rx "$work"  # nginx's workers run as another user
   cat "$1"/comun.txt "$1"/rara.txt "$1"/dos.txt "$1"/melodia.txt "$1"/azar.txt | sort -u |
     awk -v base="$catalogue_url" -v static="$static" '
       /^\/listatonos\.php\?cadenadebusqueda=/ { file = static "/listatonos/" substr($0, 34) }
@@ -142,7 +145,7 @@ row() {  # $1 label, $2 connections, $3 ours, $4 nginx (each "req/s p99 timeouts
   read -r rate p99 timeouts errors <<<"$3"
   read -r peer_rate peer_p99 peer_timeouts peer_errors <<<"$4"
   printf '%-15s %6s %11.0f %9s %6s %6s %11.0f %9s %6s %6s %9.3f\n' "$1" "$2" "$rate" "$p99" "$timeouts" "$errors" \
-      "$peer_rate" "$peer_p99" "$peer_timeouts" "$peer_errors" "$(awk -v a="$rate" -v b="$peer_rate" 'BEGIN { print b > 0 ? a / b : 0 }')"
+      "$peer_rate" "$peer_p99" "$peer_timeouts" "$peer_errors" "$(awk -v a="$rate" -v b="$peer_rate" 'BEGIN { print (b > 0 ? a / b : 0) }')"
 }
 
 header() {
@@ -159,7 +162,13 @@ with_slow_clients() {  # $1 url, $2 paths, $3 connections: the measure with slow
   stop "$slow_pid"
 }
 
-kinds=("palabra común:comun" "palabra rara:rara" "dos palabras:dos" "lista al azar:azar" "una melodía:melodia")
+label() {
+  case "$1" in
+    comun) echo "palabra común" ;; rara) echo "palabra rara" ;; dos) echo "dos palabras" ;;
+    azar) echo "lista al azar" ;; melodia) echo "una melodía" ;; *) echo "$1" ;;
+  esac
+}
+
 echo "catálogo: $workers hilos; nginx: $workers procesos; wrk: ${seconds} s por medida; $(nproc) núcleos"
 for size in $sizes; do
   folder=$(seeded "$size")
@@ -169,10 +178,10 @@ for size in $sizes; do
   echo
   echo "== $size melodías"
   header
-  for kind in "${kinds[@]}"; do
+  for kind in $kinds; do
     for connections in $connection_counts; do
-      row "${kind%%:*}" "$connections" "$(measure "$catalogue_url" "$folder/${kind##*:}.txt" "$connections")" \
-          "$(measure "$nginx_url" "$folder/${kind##*:}.txt" "$connections")"
+      row "$(label "$kind")" "$connections" "$(measure "$catalogue_url" "$folder/$kind.txt" "$connections")" \
+          "$(measure "$nginx_url" "$folder/$kind.txt" "$connections")"
     done
   done
   echo "-- con $slow_count clientes lentos al lado (una melodía, 8 conexiones)"
