@@ -118,9 +118,9 @@ struct HttpServer::Impl {
     return queued;
   }
 
-  MHD_Result Answer(MHD_Connection* connection, const char* url, const char* method, const char* version,
-                    std::size_t* upload_size, Exchange& exchange) const {
-    HttpRequest request{method, exchange.target, url, version, {}};
+  MHD_Result Answer(MHD_Connection* connection, const char* method, const char* version, std::size_t* upload_size,
+                    Exchange& exchange) const {
+    HttpRequest request{method, exchange.target, TargetPath(exchange.target), version, {}};
     if (!exchange.headers_checked) {
       exchange.headers_checked = true;
       if (auto refusal = RefuseHeaders(Headers(connection), settings.request)) {
@@ -182,9 +182,10 @@ void RequestEnded(void* cls, MHD_Connection*, void** request_context, MHD_Reques
   }
 }
 
-MHD_Result AnswerRequest(void* cls, MHD_Connection* connection, const char* url, const char* method,
-                         const char* version, const char*, std::size_t* upload_size, void** request_context) {
-  return static_cast<Impl*>(cls)->Answer(connection, url, method, version, upload_size,
+// The path comes from the target as it came, so that a "%00" in it stays a byte of the name.
+MHD_Result AnswerRequest(void* cls, MHD_Connection* connection, const char*, const char* method, const char* version,
+                         const char*, std::size_t* upload_size, void** request_context) {
+  return static_cast<Impl*>(cls)->Answer(connection, method, version, upload_size,
                                          *static_cast<Exchange*>(*request_context));
 }
 

@@ -16,7 +16,7 @@ int HexValue(char c) {
   return -1;
 }
 
-std::string FormDecoded(std::string_view text) {
+std::string PercentDecoded(std::string_view text, bool plus_is_blank) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -26,13 +26,17 @@ std::string FormDecoded(std::string_view text) {
       out += static_cast<char>(high * 16 + low);
       i += 2;
     } else {
-      out += text[i] == '+' ? ' ' : text[i];
+      out += plus_is_blank && text[i] == '+' ? ' ' : text[i];
     }
   }
   return out;
 }
 
+std::string FormDecoded(std::string_view text) { return PercentDecoded(text, true); }
+
 }  // namespace
+
+std::string TargetPath(std::string_view target) { return PercentDecoded(target.substr(0, target.find('?')), false); }
 
 std::vector<std::pair<std::string, std::string>> QueryParameters(std::string_view target) {
   std::vector<std::pair<std::string, std::string>> parameters;

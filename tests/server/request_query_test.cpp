@@ -24,5 +24,10 @@ TEST(RequestQuery, DecodesEachParameterAsFormsEncodeIt) {
   }
 }
 
+TEST(RequestQuery, DecodesThePathButKeepsItsPlus) {
+  EXPECT_EQ(TargetPath("/tonos/canci%C3%B3n+1.20?x=1"), "/tonos/canción+1.20");
+  EXPECT_EQ(TargetPath("/tonos/tema.23%00otra"), std::string("/tonos/tema.23\0otra", 19));
+}
+
 }  // namespace
 }  // namespace tv::server
