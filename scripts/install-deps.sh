@@ -12,7 +12,7 @@ packages=(
   libfluidsynth-dev fluid-soundfont-gm libasound2-dev
   libsndfile1-dev libavformat-dev libavcodec-dev libavutil-dev ffmpeg
   unrtf
-  libcpp-httplib-dev libsqlite3-dev libssl-dev
+  libcpp-httplib-dev libmicrohttpd-dev libsqlite3-dev libssl-dev nginx
   libcli11-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils python3-mido python3 wrk gammu libgammu-dev

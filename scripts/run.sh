@@ -11,14 +11,20 @@ mkdir -p "$db_dir"
 
 catalogue_pid=""
 if [ -x "$build_dir/server/tonoverbena-catalogo" ]; then
+  log="$db_dir/catalogo.log"
   "$build_dir/server/tonoverbena-catalogo" --host 127.0.0.1 --port "$port" \
-      --db "$db_dir/catalogo.sqlite" --seed "$(pwd)/data/catalogo" \
-      >"$db_dir/catalogo.log" 2>&1 &
+      --db "$db_dir/catalogo.sqlite" --seed "$(pwd)/data/catalogo" >"$log" 2>&1 &
   catalogue_pid=$!
   trap '[ -n "$catalogue_pid" ] && kill "$catalogue_pid" 2>/dev/null || true' EXIT
-  # The start page comes from the catalogue: give it a moment to listen.
-  for _ in $(seq 50); do
-    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
+  # Wait for our own catalogue to say it listens: a port that answers may
+  # belong to another program, and the desktop program must not talk to it.
+  until grep -q "^Escuchando en " "$log" 2>/dev/null; do
+    if ! kill -0 "$catalogue_pid" 2>/dev/null; then
+      catalogue_pid=""
+      echo "No se ha podido arrancar el catálogo local en 127.0.0.1:$port:" >&2
+      grep -v "^Escuchando en " "$log" >&2 || true
+      exit 1
+    fi
     sleep 0.1
   done
 fi

@@ -1,6 +1,5 @@
 #include "handlers.h"
 
-#include <functional>
 #include <iostream>
 #include <optional>
 #include <utility>
@@ -14,39 +13,30 @@
 namespace tv::server {
 namespace {
 
-constexpr const char* kPlainText = "text/plain; charset=utf-8";
-constexpr const char* kHtml = "text/html; charset=utf-8";
-
-// A store failure answers 500 and is logged; it never takes the server down.
-httplib::Server::Handler Guarded(StorePool& stores, std::function<void(MelodyStore&, const httplib::Request&,
-                                                                       httplib::Response&)> handler) {
-  return [&stores, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
-    try {
-      auto store = stores.Acquire();
-      handler(*store, request, response);
-    } catch (const std::exception& error) {
-      std::cerr << "Error al atender " << request.path << ": " << error.what() << std::endl;
-      response.status = 500;
-      response.set_content("Error interno del catálogo.", kPlainText);
-    }
-  };
-}
-
-void Upload(MelodyStore& store, const httplib::Request& request, httplib::Response& response) {
-  const std::string file_name = request.get_param_value(std::string(kUploadFileNameParameter));
-  const std::string contents = request.get_param_value(std::string(kUploadContentsParameter));
+void Upload(MelodyStore& store, const HttpRequest& request, HttpReply& reply) {
+  const std::string file_name = request.Param(kUploadFileNameParameter);
+  const std::string contents = request.Param(kUploadContentsParameter);
   const UploadCheck check = CheckUploadRules(file_name, contents);
   if (const auto* refusal = std::get_if<UploadRefusal>(&check)) {
-    response.status = 400;
-    response.set_content(UploadRefusalMessage(*refusal, file_name, contents), kPlainText);
+    reply.status = 400;
+    reply.body = UploadRefusalMessage(*refusal, file_name, contents);
     return;
   }
   if (store.Add(std::get<StoredMelody>(check)) == MelodyStore::AddResult::kDuplicate) {
-    response.status = 409;
-    response.set_content(UploadRefusalMessage(UploadRefusal::kDuplicate, file_name, contents), kPlainText);
+    reply.status = 409;
+    reply.body = UploadRefusalMessage(UploadRefusal::kDuplicate, file_name, contents);
     return;
   }
-  response.set_content(StoredMessage(file_name), kPlainText);
+  reply.body = StoredMessage(file_name);
+}
+
+void Melody(MelodyStore& store, std::string_view file_name, HttpReply& reply) {
+  if (const auto text = store.FindText(file_name)) {
+    reply.body = *text + "\n";
+  } else {
+    reply.status = 404;
+    reply.body = "Esa melodía no está en el catálogo.";
+  }
 }
 
 std::optional<CatalogueEntry> Latest(MelodyStore& store) {
@@ -57,52 +47,62 @@ std::optional<CatalogueEntry> Latest(MelodyStore& store) {
   return std::move(newest.front());
 }
 
+HttpReply NoSuchAddress() { return {404, "No existe esa dirección en el catálogo."}; }
+
 }  // namespace
 
-void InstallCatalogueRoutes(httplib::Server& server, StorePool& stores, std::string newest_version,
-                            CatalogueLimits limits) {
-  server.Get(std::string(kSearchPath), Guarded(stores, [limits](MelodyStore& store, const auto& request, auto& response) {
-    const auto words = SearchWords(request.get_param_value(std::string(kSearchWordsParameter)));
-    if (words.size() > kMaxSearchWords) {
-      response.status = 400;
-      response.set_content(TooManyWordsMessage(), kPlainText);
-      return;
-    }
-    response.set_content(ListReply(store.Search(words, limits.search_results)), kPlainText);
-  }));
-  server.Get(std::string(kRandomListPath), Guarded(stores, [limits](MelodyStore& store, const auto&, auto& response) {
-    response.set_content(ListReply(store.Random(limits.random_list)), kPlainText);
-  }));
-  server.Get(std::string(kMelodyPathPrefix) + "(.+)", Guarded(stores, [](MelodyStore& store, const auto& request, auto& response) {
-    if (const auto text = store.FindText(request.matches[1].str())) {
-      response.set_content(*text + "\n", kPlainText);
-    } else {
-      response.status = 404;
-      response.set_content("Esa melodía no está en el catálogo.", kPlainText);
-    }
-  }));
-  server.Get(std::string(kAllMelodiesPath), Guarded(stores, [](MelodyStore& store, const auto&, auto& response) {
-    response.set_content(AllNamesReply(store.AllFileNames()), kPlainText);
-  }));
-  server.Get(std::string(kUploadPath), Guarded(stores, Upload));
-  server.Get(std::string(kStartPagePath), Guarded(stores, [limits, newest_version](MelodyStore& store, const auto& request,
-                                                                   auto& response) {
-    response.set_content(StartPage(request.get_param_value(std::string(kVersionParameter)), newest_version, store.Count(),
-                                   store.Newest(limits.newest_on_start_page)),
-                         kHtml);
-  }));
-  server.Get(std::string(kPage906Path), Guarded(stores, [limits](MelodyStore& store, const auto&, auto& response) {
-    response.set_content(Page906(store.Count(), store.Newest(limits.newest_on_pages)), kHtml);
-  }));
-  server.Get(std::string(kBannerPath), Guarded(stores, [](MelodyStore& store, const auto&, auto& response) {
-    response.set_content(BannerPage(Latest(store)), kHtml);
-  }));
-  server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
-    if (response.body.empty()) {
-      response.set_content(response.status == 404 ? "No existe esa dirección en el catálogo." : "Petición no válida.",
-                           kPlainText);
-    }
-  });
+CatalogueRoutes::CatalogueRoutes(StorePool& stores, std::string newest_version, CatalogueLimits limits)
+    : stores_(stores), newest_version_(std::move(newest_version)), limits_(limits) {}
+
+// A store failure answers 500 and is logged; it never takes the server down.
+HttpReply CatalogueRoutes::Answer(const HttpRequest& request) {
+  if (request.method != "GET" && request.method != "HEAD") {
+    return NoSuchAddress();
+  }
+  HttpReply reply;
+  try {
+    auto store = stores_.Acquire();
+    Route(*store, request, reply);
+  } catch (const std::exception& error) {
+    std::cerr << "Error al atender " << request.path << ": " << error.what() << std::endl;
+    return {500, "Error interno del catálogo."};
+  }
+  return reply;
+}
+
+void CatalogueRoutes::Search(MelodyStore& store, const HttpRequest& request, HttpReply& reply) const {
+  const auto words = SearchWords(request.Param(kSearchWordsParameter));
+  if (words.size() > kMaxSearchWords) {
+    reply.status = 400;
+    reply.body = TooManyWordsMessage();
+    return;
+  }
+  reply.body = ListReply(store.Search(words, limits_.search_results));
+}
+
+void CatalogueRoutes::Route(MelodyStore& store, const HttpRequest& request, HttpReply& reply) {
+  const std::string& path = request.path;
+  if (path == kSearchPath) {
+    Search(store, request, reply);
+  } else if (path == kRandomListPath) {
+    reply.body = ListReply(store.Random(limits_.random_list));
+  } else if (path.size() > kMelodyPathPrefix.size() && path.starts_with(kMelodyPathPrefix)) {
+    Melody(store, std::string_view(path).substr(kMelodyPathPrefix.size()), reply);
+  } else if (path == kAllMelodiesPath) {
+    reply.body = AllNamesReply(store.AllFileNames());
+  } else if (path == kUploadPath) {
+    Upload(store, request, reply);
+  } else if (path == kStartPagePath) {
+    reply = {200, StartPage(request.Param(kVersionParameter), newest_version_, store.Count(),
+                            store.Newest(limits_.newest_on_start_page)),
+             kHtml};
+  } else if (path == kPage906Path) {
+    reply = {200, Page906(store.Count(), store.Newest(limits_.newest_on_pages)), kHtml};
+  } else if (path == kBannerPath) {
+    reply = {200, BannerPage(Latest(store)), kHtml};
+  } else {
+    reply = NoSuchAddress();
+  }
 }
 
 }  // namespace tv::server

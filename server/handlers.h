@@ -1,9 +1,8 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <string>
 
+#include "http_exchange.h"
 #include "store_pool.h"
 
 namespace tv::server {
@@ -15,9 +14,23 @@ struct CatalogueLimits {
   std::size_t newest_on_start_page = 5;
 };
 
-// Serves the catalogue's addresses from the pool's database. newest_version
+// The catalogue's addresses, answered from the pool's database. newest_version
 // is the program version the start page offers.
-void InstallCatalogueRoutes(httplib::Server& server, StorePool& stores, std::string newest_version,
-                            CatalogueLimits limits = {});
+class CatalogueRoutes {
+ public:
+  CatalogueRoutes(StorePool& stores, std::string newest_version, CatalogueLimits limits = {});
+
+  // Any request: GET (and HEAD) of a catalogue address, else 404.
+  HttpReply Answer(const HttpRequest& request);
+
+ private:
+  void Route(MelodyStore& store, const HttpRequest& request, HttpReply& reply);
+  // Repeated words count once; more words than the cap get a clear refusal.
+  void Search(MelodyStore& store, const HttpRequest& request, HttpReply& reply) const;
+
+  StorePool& stores_;
+  std::string newest_version_;
+  CatalogueLimits limits_;
+};
 
 }  // namespace tv::server

@@ -1,20 +1,17 @@
 // tonoverbena-catalogo: the melody catalogue that TonoVerbena talks to.
 
 #include <CLI/CLI.hpp>
-#include <httplib.h>
 
-#include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <pthread.h>
-#include <thread>
-#include <unistd.h>
+#include <variant>
 
 #include "handlers.h"
-#include "request_log.h"
+#include "http_server.h"
+#include "listening_socket.h"
 #include "seed_loader.h"
 #include "sqlite_melody_store.h"
 #include "store_pool.h"
@@ -29,6 +26,7 @@ struct Options {
   fs::path database;
   std::string seed;
   bool seed_given = false;
+  tv::server::HttpServerSettings http;
 };
 
 fs::path DefaultDatabase() {
@@ -73,6 +71,15 @@ sigset_t StopSignals() {
 }
 
 int Serve(const Options& options) {
+  // Bound first: a port that someone else holds must not cost a seeding.
+  auto listening = tv::server::Listen(options.host, options.port);
+  if (const auto* refusal = std::get_if<std::string>(&listening)) {
+    std::cerr << *refusal << "\n";
+    return 1;
+  }
+  auto& socket = std::get<tv::server::ListeningSocket>(listening);
+  const int port = socket.Port();
+
   if (!options.database.parent_path().empty()) {
     fs::create_directories(options.database.parent_path());
   }
@@ -86,38 +93,15 @@ int Serve(const Options& options) {
     std::cerr << "Catálogo " << options.database.string() << ": " << store->Count() << " melodías\n";
   }
 
-  httplib::Server server;
-  server.set_keep_alive_max_count(100);  // the library's 5 makes busy clients reconnect all the time
-  server.set_tcp_nodelay(true);          // small replies must not wait for the peer's delayed ACK
-  tv::server::InstallCatalogueRoutes(server, stores, TV_NEWEST_VERSION);
-  server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
-    std::cerr << tv::server::RequestLogLine(request, response) + "\n" << std::flush;
-  });
-
-  const int port = options.port == 0 ? server.bind_to_any_port(options.host)
-                                     : (server.bind_to_port(options.host, options.port) ? options.port : -1);
-  if (port < 0) {
-    std::cerr << "No se puede escuchar en " << options.host << ":" << options.port << "\n";
-    return 1;
-  }
+  tv::server::CatalogueRoutes routes(stores, TV_NEWEST_VERSION);
+  tv::server::HttpServer server(std::move(socket), options.http,
+                                [&routes](const tv::server::HttpRequest& request) { return routes.Answer(request); });
   std::cout << "Escuchando en http://" << options.host << ":" << port << std::endl;
 
   const sigset_t signals = StopSignals();
-  std::atomic<bool> finished = false;
-  std::thread stopper([&server, &finished, signals] {
-    int received = 0;
-    sigwait(&signals, &received);
-    // stop() does nothing before the accept loop runs, so ask until it has ended.
-    while (!finished) {
-      server.stop();
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-  });
-  const bool clean = server.listen_after_bind();
-  finished = true;
-  kill(getpid(), SIGTERM);  // wakes the stopper if the server ended on its own
-  stopper.join();
-  return clean ? 0 : 1;
+  int received = 0;
+  sigwait(&signals, &received);
+  return 0;
 }
 
 }  // namespace
@@ -133,6 +117,20 @@ int main(int argc, char** argv) {
   app.add_option("--db", options.database, "Fichero de la base de datos SQLite")->capture_default_str();
   auto* seed = app.add_option("--seed", options.seed,
                               "Carpeta con el catálogo inicial, cargado solo en una base de datos vacía, o none");
+  int idle_seconds = static_cast<int>(options.http.idle_timeout.count());
+  app.add_option("--espera-inactiva", idle_seconds,
+                 "Segundos que una conexión puede estar sin enviar nada antes de cerrarla")
+      ->check(CLI::Range(1, 3600))
+      ->capture_default_str();
+  int request_seconds = static_cast<int>(options.http.request_time.count() / 1000);
+  app.add_option("--plazo-peticion", request_seconds,
+                 "Segundos que tiene una conexión para enviar su petición entera")
+      ->check(CLI::Range(1, 3600))
+      ->capture_default_str();
+  app.add_option("--peticiones-por-conexion", options.http.requests_per_connection,
+                 "Peticiones que atiende una conexión antes de cerrarla")
+      ->check(CLI::Range(1, 100000))
+      ->capture_default_str();
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
@@ -142,8 +140,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.seed_given = seed->count() > 0;
+  options.http.idle_timeout = std::chrono::seconds(idle_seconds);
+  options.http.request_time = std::chrono::seconds(request_seconds);
 
-  // Blocked before any thread starts, so that only the stopper receives them.
+  // Blocked before any thread starts, so that they reach only sigwait in Serve.
   const sigset_t signals = StopSignals();
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
   try {

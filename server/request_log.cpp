@@ -20,10 +20,9 @@ std::string Printable(const std::string& text) {
 
 }  // namespace
 
-std::string RequestLogLine(const httplib::Request& request, const httplib::Response& response) {
-  return request.remote_addr + " \"" + Printable(request.method) + " " + Printable(request.target) + " " +
-         Printable(request.version) + "\" " + std::to_string(response.status) + " " +
-         std::to_string(response.body.size());
+std::string RequestLogLine(const std::string& remote_address, const HttpRequest& request, const HttpReply& reply) {
+  return remote_address + " \"" + Printable(request.method) + " " + Printable(request.target) + " " +
+         Printable(request.version) + "\" " + std::to_string(reply.status) + " " + std::to_string(reply.body.size());
 }
 
 }  // namespace tv::server

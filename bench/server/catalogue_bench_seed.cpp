@@ -1,7 +1,8 @@
 // catalogue_bench_seed DATABASE COUNT PATHS_FOLDER
-// Stores COUNT generated melodies with Spanish titles in DATABASE and writes
-// PATHS_FOLDER/busquedas.txt (search requests) and PATHS_FOLDER/melodias.txt
-// (melody requests), one request path a line, for the load generator.
+// Stores COUNT generated melodies with Spanish titles in DATABASE and writes,
+// one request path a line, for the load generator: PATHS_FOLDER/comun.txt
+// (one common word), rara.txt (a word in a title or two), dos.txt (two common
+// words), azar.txt (the random list) and melodia.txt (one melody each).
 
 #include <filesystem>
 #include <fstream>
@@ -36,19 +37,23 @@ int main(int argc, char** argv) {
   tv::server::SqliteMelodyStore store(argv[1]);
   const std::size_t added = store.AddAll(melodies);
 
-  std::ofstream searches(folder / "busquedas.txt");
-  std::ofstream tunes(folder / "melodias.txt");
+  std::ofstream common(folder / "comun.txt");
+  std::ofstream rare(folder / "rara.txt");
+  std::ofstream two(folder / "dos.txt");
+  std::ofstream tunes(folder / "melodia.txt");
+  std::ofstream(folder / "azar.txt") << "/azar.php\n";
+  auto search = [](const std::string& query) {
+    return "/listatonos.php?cadenadebusqueda=" + tv::PercentEncode(query) + "\n";
+  };
   std::uniform_int_distribution<std::size_t> any_melody(0, melodies.size() - 1);
+  // Every number has as many digits as the largest, so it stands inside few titles.
+  std::uniform_int_distribution<std::size_t> long_number(melodies.size() / 10, melodies.size() - 1);
   for (std::size_t i = 0; i < kRequestPaths; ++i) {
-    // Half one word, half two; a third typed without accents.
-    std::string query = word();
-    if (i % 2 == 1) {
-      query += " " + word();
-    }
-    if (i % 3 == 0) {
-      query = tv::server::FoldForSearch(query);
-    }
-    searches << "/listatonos.php?cadenadebusqueda=" << tv::PercentEncode(query) << "\n";
+    // A third typed without accents, as users do.
+    auto typed = [i](const std::string& query) { return i % 3 == 0 ? tv::server::FoldForSearch(query) : query; };
+    common << search(typed(word()));
+    rare << search(std::to_string(long_number(random)));
+    two << search(typed(word() + " " + word()));
     tunes << "/tonos/" << tv::PercentEncode(melodies[any_melody(random)].file_name) << "\n";
   }
   std::cout << added << " melodías en " << argv[1] << "\n";

@@ -116,6 +116,18 @@ TEST(CatalogueServer, RefusesASearchOfTooManyWordsInSpanishAndCountsRepeatedWord
   EXPECT_EQ(refused->body, tv::server::TooManyWordsMessage());
 }
 
+TEST(CatalogueServer, DecodesParametersWholeAndPlusAsABlank) {
+  RunningCatalogue catalogue(kSeeded);
+  httplib::Client client("127.0.0.1", catalogue.Port());
+  client.set_url_encode(false);  // the targets go out exactly as written here
+  EXPECT_EQ(Records(client.Get("/listatonos.php?cadenadebusqueda=himno+ALEGRIA")->body), 1u);
+  // A decoded NUL stays in the text, which the upload rule then refuses, rather than cutting it short.
+  auto upload = client.Get("/uploadertonos.php?filename=tema.23&contents=tema%3Ad%3D4%2Co%3D5%2Cb%3D125%3Ac%00x");
+  ASSERT_TRUE(upload);
+  EXPECT_EQ(upload->status, 400);
+  EXPECT_NE(upload->body.find("una sola línea"), std::string::npos) << upload->body;
+}
+
 TEST(CatalogueServer, SeedsOnlyAnEmptyDatabase) {
   const fs::path folder = tv::testing::MakeTempFolder("tv-catalogo-db");
   const fs::path database = folder / "catalogo.sqlite";

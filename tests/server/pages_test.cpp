@@ -58,18 +58,12 @@ TEST(Replies, ListAndAllNamesFormats) {
 }
 
 TEST(RequestLog, KeepsTheRequestLineAndDefusesControlBytes) {
-  httplib::Request request;
-  httplib::Response response;
-  request.remote_addr = "127.0.0.1";
-  request.method = "GET";
-  request.version = "HTTP/1.1";
-  response.status = 200;
-  response.body = "ok";
-  request.target = "/uploadertonos.php?filename=tema.23&contents=tema%3Ad";
-  EXPECT_EQ(RequestLogLine(request, response),
+  HttpRequest request{"GET", "/uploadertonos.php?filename=tema.23&contents=tema%3Ad", "", "HTTP/1.1", {}};
+  const HttpReply reply{200, "ok"};
+  EXPECT_EQ(RequestLogLine("127.0.0.1", request, reply),
             "127.0.0.1 \"GET /uploadertonos.php?filename=tema.23&contents=tema%3Ad HTTP/1.1\" 200 2");
   request.target = "/x\n127.0.0.1 \"GET /forged\"";
-  EXPECT_EQ(RequestLogLine(request, response),
+  EXPECT_EQ(RequestLogLine("127.0.0.1", request, reply),
             "127.0.0.1 \"GET /x\\x0A127.0.0.1 \\x22GET /forged\\x22 HTTP/1.1\" 200 2");
 }
 

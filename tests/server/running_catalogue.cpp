@@ -91,6 +91,14 @@ RunningCatalogue::~RunningCatalogue() {
   std::filesystem::remove_all(folder_, ignored);
 }
 
+void RunningCatalogue::Kill() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+}
+
 int RunningCatalogue::Stop() {
   if (pid_ > 0) {
     kill(pid_, SIGTERM);

@@ -28,6 +28,8 @@ class RunningCatalogue {
   std::string Log() const;
   // Stops the server and returns its exit status.
   int Stop();
+  // Ends the server at once, as a crash or a power cut would (SIGKILL).
+  void Kill();
 
  private:
   std::filesystem::path folder_;
