@@ -29,8 +29,10 @@ bool IsPlainName(std::string_view name) {
   return true;
 }
 
+// Written as the client writes a number: a leading zero would name a melody
+// that no list entry can ask for again (the entry keeps the number, not its digits).
 bool IsNumber(std::string_view digits) {
-  if (digits.empty() || digits.size() > kMaxNumberDigits) {
+  if (digits.empty() || digits.size() > kMaxNumberDigits || (digits.size() > 1 && digits.front() == '0')) {
     return false;
   }
   for (const char c : digits) {

@@ -84,6 +84,8 @@ TEST(CheckUpload, RefusesWhatTheCatalogueCannotServe) {
       {"tema.1.2", std::string(kMelody), UploadRefusal::kBadFileName},
       {"tema.123456", std::string(kMelody), UploadRefusal::kBadFileName},
       {"tema.12345", std::string(kMelody), std::nullopt},
+      {"tema.023", std::string(kMelody), UploadRefusal::kBadFileName},
+      {"tema.0", std::string(kMelody), std::nullopt},
       {std::string("te\0ma.23", 8), std::string(kMelody), UploadRefusal::kBadFileName},
       // The client's own validity check.
       {"tema.14", "tema:d=4,o=5:c", UploadRefusal::kNotRtttl},
