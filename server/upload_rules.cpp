@@ -65,9 +65,12 @@ bool LooksLikeRtttl(std::string_view text, std::string_view file_name) {
   return has_parts && !ContainsAnyOf(text, "/\\?'&") && !ContainsAnyOf(file_name, "/'\\&?");
 }
 
+// A dot before the first "=" (the client's own check) or anywhere in the
+// title before the first ":": the list reply reads a melody's number after
+// the first dot of its record, so a title with one could not be listed.
 bool DotInName(std::string_view text) {
   const std::size_t dot = text.find('.');
-  return dot != std::string_view::npos && dot < text.find('=');
+  return dot != std::string_view::npos && (dot < text.find('=') || dot < text.find(':'));
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

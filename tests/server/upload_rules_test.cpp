@@ -95,6 +95,7 @@ TEST(CheckUpload, RefusesWhatTheCatalogueCannotServe) {
       {"tema.21", "tema:d=4,o=5,b=125:c'", UploadRefusal::kNotRtttl},
       {"tema.21", "tema:d=4,o=5,b=125:c\\", UploadRefusal::kNotRtttl},
       {"tema.21", "te.ma:d=4,o=5,b=125:c", UploadRefusal::kDotInName},
+      {"tema.25", "te=m.a:d=4,o=5,b=125:c", UploadRefusal::kDotInName},
       {"tema.22", "tema:d=4,o=5,b=125:8c.", std::nullopt},
       // One line of UTF-8 text.
       {"tema.22", "tema:d=4,o=5,b=125:c\nd", UploadRefusal::kNotOneLine},
