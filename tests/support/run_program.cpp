@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 extern char** environ;
 
@@ -47,8 +49,17 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   for (auto& a : argStore) argv.push_back(a.data());
   argv.push_back(nullptr);
 
+  // The extra entries replace inherited ones of the same name: the C library
+  // reads the first entry of a name, so an appended one alone would not count.
+  auto overridden = [&environment](std::string_view entry) {
+    const std::string_view name = entry.substr(0, entry.find('=') + 1);
+    return std::any_of(environment.begin(), environment.end(),
+                       [name](const std::string& extra) { return extra.rfind(name, 0) == 0; });
+  };
   std::vector<std::string> envStore;
-  for (char** e = environ; *e != nullptr; ++e) envStore.emplace_back(*e);
+  for (char** e = environ; *e != nullptr; ++e) {
+    if (!overridden(*e)) envStore.emplace_back(*e);
+  }
   envStore.insert(envStore.end(), environment.begin(), environment.end());
   std::vector<char*> envp;
   for (auto& e : envStore) envp.push_back(e.data());
