@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "running_catalogue.h"
 #include "support/run_program.h"
+#include "support/running_catalogue.h"
 
 namespace {
 
@@ -87,8 +87,7 @@ TEST(CatalogueServer, StoresAnUploadOnceAndLogsTheRequestLine) {
   EXPECT_EQ(client.Get("/listatonos.php?cadenadebusqueda=TEMA")->body, "tema (tema.23)498");
   EXPECT_NE(client.Get("/banners.php")->body.find("«tema» ya está en el catálogo."), std::string::npos);
 
-  EXPECT_NE(catalogue.Log().find(std::string("\"GET ") + kUploadTarget + " HTTP/1.1\" 200"), std::string::npos)
-      << catalogue.Log();
+  EXPECT_TRUE(catalogue.WaitForLog(std::string("\"GET ") + kUploadTarget + " HTTP/1.1\" 200")) << catalogue.Log();
   EXPECT_EQ(catalogue.Stop(), 0);
 }
 

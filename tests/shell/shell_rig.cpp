@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QTimer>
-#include <QRegularExpression>
 
 #include "app/program_folder.h"
 #include "catalogue/catalogue_settings.h"
@@ -13,30 +12,8 @@
 
 namespace tv::testing {
 
-SeededCatalogue::SeededCatalogue() {
-  process_.setProgram(QStringLiteral(TV_CATALOGUE_SERVER));
-  process_.setArguments({QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
-                         QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
-                         folder_.filePath(QStringLiteral("catalogo.sqlite")),
-                         QStringLiteral("--seed"),
-                         QStringLiteral(TV_SOURCE_DATA_DIR) + QStringLiteral("/catalogo")});
-  process_.setStandardErrorFile(folder_.filePath(QStringLiteral("catalogo.log")));
-  process_.start();
-  // Its first line on standard output names the port it listens on.
-  while (process_.waitForReadyRead(10000)) {
-    const QString line = QString::fromUtf8(process_.readLine());
-    QRegularExpressionMatch port = QRegularExpression(QStringLiteral(":(\\d+)")).match(line);
-    if (port.hasMatch()) {
-      baseUrl_ = "http://127.0.0.1:" + port.captured(1).toStdString();
-      break;
-    }
-  }
-}
-
-SeededCatalogue::~SeededCatalogue() {
-  process_.terminate();
-  process_.waitForFinished(5000);
-}
+SeededCatalogue::SeededCatalogue()
+    : RunningCatalogue({"--seed", std::string(TV_SOURCE_DATA_DIR) + "/catalogo"}) {}
 
 std::string RecordingPlayer::Open(const std::string& path, const std::string& alias) {
   calls.push_back("open " + path + " " + alias);
