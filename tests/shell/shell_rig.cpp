@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 #include "app/program_folder.h"
@@ -43,10 +44,14 @@ void AnswerNextFileDialog(const QString& path, FileDialogSeen* seen) {
     }
     if (path.isEmpty()) {
       dialog->reject();
-    } else {
-      dialog->selectFile(path);
-      QMetaObject::invokeMethod(dialog, "accept");
+      return;
     }
+    // Typed into the name box, as a user does: selectFile leaves that box
+    // alone whenever it has the focus, and the dialog would then save under
+    // the name it proposed.
+    Control<QLineEdit>(*dialog, "fileNameEdit")->setText(path);
+    if (dialog->selectedFiles().value(0) != path) qFatal("The save dialog did not take the chosen file");
+    QMetaObject::invokeMethod(dialog, "accept");
   });
   poll->start(20);
 }
