@@ -12,6 +12,9 @@ artifacts="$bin_dir/artifacts"
 mkdir -p "$artifacts"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# The targets that write real files do it here too, even when they crash.
+mkdir "$scratch/tmp"
+export TMPDIR="$scratch/tmp"
 
 failed=()
 for seeds in "$corpus_root"/*/; do
