@@ -4,8 +4,7 @@
 // point takes, a private folder for the targets that need real files, and
 // the properties they check.
 
-#include <unistd.h>
-
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
