@@ -22,7 +22,7 @@ struct Model {
 };
 
 std::vector<Model> Models() {
-  const std::set<std::string> bytewiseRows = {"NCOM", "MOTS", "MOTI", "EMSE", "EMSI"};
+  const std::set<std::string> bytewiseRows = {"NRTL", "NCOM", "MOTS", "MOTI", "EMSE", "EMSI"};
   std::vector<Model> models;
   for (const std::string& row : tv::BuildPhoneModelTable()) {
     std::vector<std::string> fields = tv::SplitText('^', row);
