@@ -18,6 +18,7 @@ packages=(
   xvfb xauth poppler-utils python3-mido python3 wrk gammu libgammu-dev
   fonts-dejavu-core
   librsvg2-bin fonts-lobster
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -7,13 +7,13 @@
 #include "catalogue/download.h"
 #include "catalogue/repertoire_list.h"
 #include "catalogue/upload.h"
-#include "catalogue_server_process.h"
 #include "core/melody_file.h"
 #include "core/text_encoding.h"
 #include "formats/dispatcher.h"
 #include "platform/curl_http_client.h"
 #include "support/recording_dialogs.h"
 #include "support/run_program.h"
+#include "support/running_catalogue.h"
 
 namespace tv {
 namespace {
@@ -39,7 +39,7 @@ class CatalogueIntegrationTest : public ::testing::Test {
   void SetUp() override {
     folder_ = testing::MakeTempFolder("tv-catalogue");
     home_ = folder_ + "/home";
-    server_ = std::make_unique<testing::CatalogueServerProcess>(folder_);
+    server_ = std::make_unique<testing::RunningCatalogue>();
     ASSERT_FALSE(server_->BaseUrl().empty()) << server_->Log();
   }
   void TearDown() override {
@@ -56,7 +56,7 @@ class CatalogueIntegrationTest : public ::testing::Test {
 
   std::string folder_;
   std::string home_;
-  std::unique_ptr<testing::CatalogueServerProcess> server_;
+  std::unique_ptr<testing::RunningCatalogue> server_;
   CurlHttpClient http_{5s, 20s};
   testing::RecordingDialogs dialogs_;
 };

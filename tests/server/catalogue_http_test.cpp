@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "raw_connection.h"
-#include "running_catalogue.h"
+#include "support/running_catalogue.h"
 #include "support/run_program.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "running_catalogue.h"
+#include "support/running_catalogue.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "catalogue/protocol.h"
-#include "running_catalogue.h"
 #include "search_text.h"
 #include "support/run_program.h"
+#include "support/running_catalogue.h"
 
 namespace {
 
@@ -89,10 +89,8 @@ TEST(CatalogueServer, StoresAnUploadOnceAndLogsTheRequestLine) {
   EXPECT_EQ(client.Get("/listatonos.php?cadenadebusqueda=TEMA")->body, "tema (tema.23)498");
   EXPECT_NE(client.Get("/banners.php")->body.find("«tema» ya está en el catálogo."), std::string::npos);
 
-  // A request's line is logged after its reply is sent; a stopped server has written them all.
+  EXPECT_TRUE(catalogue.WaitForLog(std::string("\"GET ") + kUploadTarget + " HTTP/1.1\" 200")) << catalogue.Log();
   EXPECT_EQ(catalogue.Stop(), 0);
-  EXPECT_NE(catalogue.Log().find(std::string("\"GET ") + kUploadTarget + " HTTP/1.1\" 200"), std::string::npos)
-      << catalogue.Log();
 }
 
 TEST(CatalogueServer, RefusesASearchOfTooManyWordsInSpanishAndCountsRepeatedWordsOnce) {

@@ -111,10 +111,6 @@ int main(int argc, char** argv) {
   outputFolder = QString::fromLocal8Bit(argv[1]);
 
   tv::testing::SeededCatalogue catalogue;
-  if (catalogue.BaseUrl().empty()) {
-    std::fprintf(stderr, "No arrancó el catálogo local\n");
-    return 1;
-  }
   tv::testing::ShellRig rig(catalogue.BaseUrl());
 
   {

@@ -4,8 +4,9 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTimer>
-#include <QRegularExpression>
 
 #include "app/program_folder.h"
 #include "catalogue/catalogue_settings.h"
@@ -13,30 +14,8 @@
 
 namespace tv::testing {
 
-SeededCatalogue::SeededCatalogue() {
-  process_.setProgram(QStringLiteral(TV_CATALOGUE_SERVER));
-  process_.setArguments({QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
-                         QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
-                         folder_.filePath(QStringLiteral("catalogo.sqlite")),
-                         QStringLiteral("--seed"),
-                         QStringLiteral(TV_SOURCE_DATA_DIR) + QStringLiteral("/catalogo")});
-  process_.setStandardErrorFile(folder_.filePath(QStringLiteral("catalogo.log")));
-  process_.start();
-  // Its first line on standard output names the port it listens on.
-  while (process_.waitForReadyRead(10000)) {
-    const QString line = QString::fromUtf8(process_.readLine());
-    QRegularExpressionMatch port = QRegularExpression(QStringLiteral(":(\\d+)")).match(line);
-    if (port.hasMatch()) {
-      baseUrl_ = "http://127.0.0.1:" + port.captured(1).toStdString();
-      break;
-    }
-  }
-}
-
-SeededCatalogue::~SeededCatalogue() {
-  process_.terminate();
-  process_.waitForFinished(5000);
-}
+SeededCatalogue::SeededCatalogue()
+    : RunningCatalogue({"--seed", std::string(TV_SOURCE_DATA_DIR) + "/catalogo"}) {}
 
 std::string RecordingPlayer::Open(const std::string& path, const std::string& alias) {
   calls.push_back("open " + path + " " + alias);
@@ -66,10 +45,19 @@ void AnswerNextFileDialog(const QString& path, FileDialogSeen* seen) {
     }
     if (path.isEmpty()) {
       dialog->reject();
-    } else {
-      dialog->selectFile(path);
-      QMetaObject::invokeMethod(dialog, "accept");
+      return;
     }
+    // Typed into the name box, as a user does: selectFile leaves that box
+    // alone whenever it has the focus, and the dialog would then save under
+    // the name it proposed.
+    Control<QLineEdit>(*dialog, "fileNameEdit")->setText(path);
+    // A name typed without an extension gets the dialog's own.
+    QString expected = path;
+    if (QFileInfo(path).suffix().isEmpty() && !dialog->defaultSuffix().isEmpty()) {
+      expected += "." + dialog->defaultSuffix();
+    }
+    if (dialog->selectedFiles().value(0) != expected) qFatal("The save dialog did not take the chosen file");
+    QMetaObject::invokeMethod(dialog, "accept");
   });
   poll->start(20);
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,22 +18,14 @@
 #include "shell/qt_translations.h"
 #include "shell/shell_context.h"
 #include "support/recording_dialogs.h"
+#include "support/running_catalogue.h"
 
 namespace tv::testing {
 
-// A real tonoverbena-catalogo on 127.0.0.1 and a free port, seeded with the
-// starter catalogue, its database in a temporary folder; stopped with this object.
-class SeededCatalogue {
+// The real catalogue seeded with the starter catalogue.
+class SeededCatalogue : public RunningCatalogue {
  public:
   SeededCatalogue();
-  ~SeededCatalogue();
-  // Empty when the server did not start.
-  const std::string& BaseUrl() const { return baseUrl_; }
-
- private:
-  QTemporaryDir folder_;
-  QProcess process_;
-  std::string baseUrl_;
 };
 
 // Remembers what playback asked of the sequencer.

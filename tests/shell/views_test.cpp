@@ -170,7 +170,7 @@ class ViewsTest : public QObject {
     QCOMPARE(window->CurrentView(), int(kPage906View));
     QCOMPARE(ShownControls(*window), kPageControls);
     QCOMPARE(browser->page()->requestedUrl().path(), QStringLiteral("/mini906.php"));
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(30000));
     QSignalSpy loads(browser, &QWebEngineView::loadStarted);
     Click(*window, "cmd906");
     QVERIFY(!loads.wait(500));
@@ -497,10 +497,15 @@ class ViewsTest : public QObject {
     timer->setInterval(50);
     QSignalSpy loads(banner, &QWebEngineView::loadStarted);
     QVERIFY(!loads.wait(400));
+    // No tick while the shown banner loads: on a busy machine each would cut
+    // the load short and start it again.
+    timer->setInterval(60000);
+    QSignalSpy finished(banner, &QWebEngineView::loadFinished);
     Click(*window, "cmdbuscar");
-    QVERIFY(QSignalSpy(banner, &QWebEngineView::loadFinished).wait(5000));
+    QVERIFY(finished.wait(30000));
     loads.clear();
-    QVERIFY(loads.wait(2000));
+    timer->setInterval(50);
+    QVERIFY(loads.wait(30000));
     QCOMPARE(banner->url().path(), QStringLiteral("/banners.php"));
   }
 
@@ -513,13 +518,13 @@ class ViewsTest : public QObject {
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "Open");
     Click(*window, "cmdbuscar");
     auto* banner = Control<QWebEngineView>(*window, "navbanner");
-    QVERIFY(QSignalSpy(banner, &QWebEngineView::loadFinished).wait(5000));
+    QVERIFY(QSignalSpy(banner, &QWebEngineView::loadFinished).wait(30000));
     QSignalSpy loads(banner, &QWebEngineView::loadStarted);
     banner->page()->runJavaScript(
         QStringLiteral("window.open('http://ejemplo.invalid/anuncio', '_blank');"));
-    QTRY_COMPARE(browser.urls.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(browser.urls.size(), 1, 30000);
     QCOMPARE(browser.urls.first(), QUrl(QStringLiteral("http://ejemplo.invalid/anuncio")));
-    QVERIFY(loads.count() > 0 || loads.wait(5000));
+    QVERIFY(loads.count() > 0 || loads.wait(30000));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
   }
 

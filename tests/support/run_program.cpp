@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 extern char** environ;
 
@@ -50,7 +52,8 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   argv.push_back(nullptr);
 
   std::vector<std::string> envStore;
-  // A later entry replaces an earlier one of the same name.
+  // A later entry replaces an earlier one of the same name: the C library
+  // reads the first entry of a name, so an appended one alone would not count.
   auto set = [&envStore](const std::string& entry) {
     std::string name = entry.substr(0, entry.find('=') + 1);
     std::erase_if(envStore, [&name](const std::string& old) { return old.rfind(name, 0) == 0; });

@@ -1,8 +1,9 @@
-#include "running_catalogue.h"
+#include "support/running_catalogue.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,7 +61,8 @@ RunningCatalogue::RunningCatalogue(std::vector<std::string> extra_arguments, std
   if (pipe(out) != 0) {
     throw std::runtime_error("pipe failed");
   }
-  const std::string log = (folder_ / "server.log").string();
+  log_ = folder_ / "server.log";
+  const std::string log = log_.string();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -111,10 +113,31 @@ int RunningCatalogue::Stop() {
 }
 
 std::string RunningCatalogue::Log() const {
-  std::ifstream file(folder_ / "server.log", std::ios::binary);
+  std::ifstream file(log_, std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+bool RunningCatalogue::WaitForLog(const std::string& text, std::chrono::milliseconds limit) const {
+  // Watched before the first look, so that no write between the two is missed.
+  const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  if (watch < 0 || inotify_add_watch(watch, log_.c_str(), IN_MODIFY) < 0) {
+    throw std::runtime_error("cannot watch " + log_.string());
+  }
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  bool found = false;
+  while (!(found = Log().find(text) != std::string::npos)) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd changed{watch, POLLIN, 0};
+    if (left.count() <= 0 || poll(&changed, 1, static_cast<int>(left.count())) <= 0) break;
+    char events[4096];
+    while (read(watch, events, sizeof events) > 0) {
+    }
+  }
+  close(watch);
+  return found || Log().find(text) != std::string::npos;
 }
 
 }  // namespace tv::testing

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@ namespace tv::testing {
 
 // A real tonoverbena-catalogo on 127.0.0.1 and a free port, with its own
 // database in a fresh folder; stopped (SIGTERM) and cleaned up on destruction.
-// Other suites may link tv_running_catalogue to get the real peer.
+// The constructor returns once the server listens (it prints its address
+// then) and throws when it does not start. Every suite that needs the real
+// peer links tv_running_catalogue.
 class RunningCatalogue {
  public:
   // extra_arguments go after --host, --port and --db; without "--seed" the
@@ -26,6 +29,9 @@ class RunningCatalogue {
   const std::filesystem::path& Database() const { return database_; }
   // Everything the server wrote to standard error so far (one line per request).
   std::string Log() const;
+  // Waits until the log holds the text: a request's line is written just
+  // after its reply goes out, so a client may see the reply first.
+  bool WaitForLog(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(20)) const;
   // Stops the server and returns its exit status.
   int Stop();
   // Ends the server at once, as a crash or a power cut would (SIGKILL).
@@ -34,6 +40,7 @@ class RunningCatalogue {
  private:
   std::filesystem::path folder_;
   std::filesystem::path database_;
+  std::filesystem::path log_;
   pid_t pid_ = -1;
   int port_ = 0;
   int exit_status_ = -1;
