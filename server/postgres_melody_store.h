@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "melody_store.h"
+
+struct pg_conn;
+struct pg_result;
+
+namespace tv::server {
+
+// The catalogue in a PostgreSQL database through one connection. The server
+// keeps nothing of its own: any number of servers may share one database.
+// One instance serves one thread at a time; every failure throws StoreError.
+class PostgresMelodyStore {
+ public:
+  // connection is a libpq connection string or postgresql:// URI.
+  explicit PostgresMelodyStore(const std::string& connection);
+  ~PostgresMelodyStore();
+  PostgresMelodyStore(const PostgresMelodyStore&) = delete;
+  PostgresMelodyStore& operator=(const PostgresMelodyStore&) = delete;
+
+  using AddResult = MelodyStore::AddResult;
+  AddResult Add(const StoredMelody& melody);
+  // Adds all in one transaction; a file name already present is skipped.
+  // Servers that start together load the same melodies one after the other.
+  std::size_t AddAll(const std::vector<StoredMelody>& melodies);
+
+  std::optional<std::string> FindText(std::string_view file_name);
+  std::vector<CatalogueEntry> Search(const std::vector<std::string>& folded_words, std::size_t limit);
+  std::vector<CatalogueEntry> Random(std::size_t count);
+  std::vector<CatalogueEntry> Newest(std::size_t count);
+  std::vector<std::string> AllFileNames();
+  std::int64_t Count();
+
+ private:
+  struct ResultDeleter {
+    void operator()(pg_result* result) const;
+  };
+  using Result = std::unique_ptr<pg_result, ResultDeleter>;
+  struct Query {
+    std::string name;
+    std::string sql;
+  };
+
+  void Connect();
+  void CreateSchemaOnce();
+  Result Execute(const char* sql);
+  Result Run(const Query& query, const std::vector<std::string>& parameters);
+  [[noreturn]] void Fail(std::string_view what, const pg_result* result);
+  std::int64_t SingleNumber(const Query& query);
+
+  std::string connection_;
+  pg_conn* db_ = nullptr;
+  std::set<std::string> prepared_;  // statement names prepared on this connection
+  std::mt19937_64 random_;
+};
+
+// The address of a PostgreSQL catalogue without its password, for messages.
+std::string PostgresDisplayName(const std::string& connection);
+
+}  // namespace tv::server
