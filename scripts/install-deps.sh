@@ -11,6 +11,7 @@ packages=(
   libfluidsynth-dev fluid-soundfont-gm libasound2-dev
   unrtf
   libcpp-httplib-dev libsqlite3-dev libssl-dev
+  postgresql-15 postgresql-contrib libpq-dev
   libcli11-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils python3-mido python3 wrk
