@@ -33,11 +33,10 @@ std::string ReadFirstLine(int fd) {
 
 }  // namespace
 
-CatalogueServerProcess::CatalogueServerProcess(const std::string& folder)
+CatalogueServerProcess::CatalogueServerProcess(const std::string& folder, const std::string& database)
     : logPath_(folder + "/catalogo.log") {
   int out[2];
   if (pipe(out) != 0) return;
-  std::string database = folder + "/catalogo.db";
   std::vector<std::string> args = {TV_CATALOGUE_SERVER, "--host", "127.0.0.1", "--port", "0",
                                    "--db", database, "--seed", "none"};
   std::vector<char*> argv;

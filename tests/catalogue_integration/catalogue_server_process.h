@@ -6,11 +6,11 @@
 
 namespace tv::testing {
 
-// A real tonoverbena-catalogo on 127.0.0.1, on a free port, with an empty
-// database in the given folder; stopped when this object goes.
+// A real tonoverbena-catalogo on 127.0.0.1, on a free port, with its log in
+// the given folder and the given database (--db); stopped when this object goes.
 class CatalogueServerProcess {
  public:
-  explicit CatalogueServerProcess(const std::string& folder);
+  CatalogueServerProcess(const std::string& folder, const std::string& database);
   ~CatalogueServerProcess();
   CatalogueServerProcess(const CatalogueServerProcess&) = delete;
   CatalogueServerProcess& operator=(const CatalogueServerProcess&) = delete;

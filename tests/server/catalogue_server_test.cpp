@@ -3,13 +3,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <set>
 #include <thread>
 
 #include "postgres_melody_store.h"
-#include "private_postgres.h"
 #include "running_catalogue.h"
+#include "test_storage.h"
 #include "support/run_program.h"
 
 namespace {
@@ -35,33 +34,23 @@ const std::vector<std::string> kSeeded = {"--seed", fs::path(TV_SOURCE_DATA_DIR)
 constexpr const char* kUploadTarget =
     "/uploadertonos.php?filename=tema.23&contents=tema%3Ad%3D4%2Co%3D5%2Cb%3D125%3A8cnez6vrn6";
 
-enum class Storage { kSqlite, kPostgres };
+using tv::testing::Storage;
 
 // Every protocol test runs on both storages, each catalogue in a new database.
 class CatalogueServer : public ::testing::TestWithParam<Storage> {
  protected:
   void SetUp() override {
-    folder_ = tv::testing::MakeTempFolder("tv-catalogo-db");
-    if (GetParam() == Storage::kPostgres) {
-      postgres_.emplace();
-      if (!postgres_->Problem().empty()) {
-        GTEST_SKIP() << "Sin PostgreSQL para esta prueba: " << postgres_->Problem();
-      }
+    if (!storage_.Problem().empty()) {
+      GTEST_SKIP() << "Sin PostgreSQL para esta prueba: " << storage_.Problem();
     }
   }
-  void TearDown() override { fs::remove_all(folder_); }
+  std::string NewDatabase() { return storage_.NewDatabase(); }
 
-  std::string NewDatabase() {
-    return postgres_ ? postgres_->NewDatabase() : (fs::path(folder_) / ("catalogo" + std::to_string(++made_) + ".sqlite")).string();
-  }
-
-  std::string folder_;
-  std::optional<tv::testing::PrivatePostgres> postgres_;
-  int made_ = 0;
+  tv::testing::TestStorage storage_{GetParam()};
 };
 
 INSTANTIATE_TEST_SUITE_P(Storages, CatalogueServer, ::testing::Values(Storage::kSqlite, Storage::kPostgres),
-                         [](const auto& storage) { return storage.param == Storage::kSqlite ? "SQLite" : "PostgreSQL"; });
+                         tv::testing::StorageTestName);
 
 TEST_P(CatalogueServer, AnswersTheProtocolOverHttp) {
   RunningCatalogue catalogue(kSeeded, NewDatabase());
