@@ -16,6 +16,7 @@
 #include "handlers.h"
 #include "request_log.h"
 #include "seed_loader.h"
+#include "store_opener.h"
 #include "store_pool.h"
 
 namespace {
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 struct Options {
   std::string host = "127.0.0.1";
   int port = 8906;
-  fs::path database;
+  std::string database;
   std::string seed;
   bool seed_given = false;
 };
@@ -72,16 +73,14 @@ sigset_t StopSignals() {
 }
 
 int Serve(const Options& options) {
-  if (!options.database.parent_path().empty()) {
-    fs::create_directories(options.database.parent_path());
-  }
-  tv::server::StorePool stores(options.database);
+  tv::server::StorePool stores(tv::server::OpenerFor(options.database));
   {
     auto store = stores.Acquire();
     if (!SeedIfEmpty(*store, options)) {
       return 1;
     }
-    std::cerr << "Catálogo " << options.database.string() << ": " << store->Count() << " melodías\n";
+    std::cerr << "Catálogo " << tv::server::DatabaseDisplayName(options.database) << ": " << store->Count()
+              << " melodías\n";
   }
 
   httplib::Server server;
@@ -123,12 +122,12 @@ int Serve(const Options& options) {
 int main(int argc, char** argv) {
   CLI::App app{"Catálogo de melodías de TonoVerbena: búsqueda, descarga y subida de melodías RTTTL."};
   Options options;
-  options.database = DefaultDatabase();
+  options.database = DefaultDatabase().string();
   app.add_option("--host", options.host, "Dirección en la que escuchar")->capture_default_str();
   app.add_option("--port", options.port, "Puerto; 0 elige uno libre y lo escribe al arrancar")
       ->check(CLI::Range(0, 65535))
       ->capture_default_str();
-  app.add_option("--db", options.database, "Fichero de la base de datos SQLite")->capture_default_str();
+  app.add_option("--db", options.database, "Fichero de la base de datos SQLite, o dirección postgresql://… de una base de datos PostgreSQL")->capture_default_str();
   auto* seed = app.add_option("--seed", options.seed,
                               "Carpeta con el catálogo inicial, cargado solo en una base de datos vacía, o none");
   try {

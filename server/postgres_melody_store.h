@@ -20,26 +20,23 @@ namespace tv::server {
 // The catalogue in a PostgreSQL database through one connection. The server
 // keeps nothing of its own: any number of servers may share one database.
 // One instance serves one thread at a time; every failure throws StoreError.
-class PostgresMelodyStore {
+class PostgresMelodyStore final : public MelodyStore {
  public:
   // connection is a libpq connection string or postgresql:// URI.
   explicit PostgresMelodyStore(const std::string& connection);
-  ~PostgresMelodyStore();
+  ~PostgresMelodyStore() override;
   PostgresMelodyStore(const PostgresMelodyStore&) = delete;
   PostgresMelodyStore& operator=(const PostgresMelodyStore&) = delete;
 
-  using AddResult = MelodyStore::AddResult;
-  AddResult Add(const StoredMelody& melody);
-  // Adds all in one transaction; a file name already present is skipped.
+  AddResult Add(const StoredMelody& melody) override;
   // Servers that start together load the same melodies one after the other.
-  std::size_t AddAll(const std::vector<StoredMelody>& melodies);
-
-  std::optional<std::string> FindText(std::string_view file_name);
-  std::vector<CatalogueEntry> Search(const std::vector<std::string>& folded_words, std::size_t limit);
-  std::vector<CatalogueEntry> Random(std::size_t count);
-  std::vector<CatalogueEntry> Newest(std::size_t count);
-  std::vector<std::string> AllFileNames();
-  std::int64_t Count();
+  std::size_t AddAll(const std::vector<StoredMelody>& melodies) override;
+  std::optional<std::string> FindText(std::string_view file_name) override;
+  std::vector<CatalogueEntry> Search(const std::vector<std::string>& folded_words, std::size_t limit) override;
+  std::vector<CatalogueEntry> Random(std::size_t count) override;
+  std::vector<CatalogueEntry> Newest(std::size_t count) override;
+  std::vector<std::string> AllFileNames() override;
+  std::int64_t Count() override;
 
  private:
   struct ResultDeleter {

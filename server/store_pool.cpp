@@ -2,7 +2,7 @@
 
 namespace tv::server {
 
-StorePool::StorePool(std::filesystem::path database) : database_(std::move(database)) {}
+StorePool::StorePool(StoreOpener open) : open_(std::move(open)) {}
 
 StorePool::Lease StorePool::Acquire() {
   {
@@ -13,7 +13,7 @@ StorePool::Lease StorePool::Acquire() {
       return Lease(*this, std::move(store));
     }
   }
-  return Lease(*this, std::make_unique<MelodyStore>(database_));
+  return Lease(*this, open_());
 }
 
 void StorePool::Return(std::unique_ptr<MelodyStore> store) {

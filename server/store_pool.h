@@ -1,6 +1,6 @@
 #pragma once
 
-#include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -9,11 +9,14 @@
 
 namespace tv::server {
 
-// Connections for the server's worker threads: each request borrows one, so
-// readers run side by side under WAL while SQLite serialises the writers.
+// Opens one more connection to the catalogue's storage.
+using StoreOpener = std::function<std::unique_ptr<MelodyStore>()>;
+
+// Connections for the server's worker threads: each request borrows one and
+// gives it back, so a connection serves one thread at a time.
 class StorePool {
  public:
-  explicit StorePool(std::filesystem::path database);
+  explicit StorePool(StoreOpener open);
 
   class Lease {
    public:
@@ -34,7 +37,7 @@ class StorePool {
  private:
   void Return(std::unique_ptr<MelodyStore> store);
 
-  std::filesystem::path database_;
+  StoreOpener open_;
   std::mutex mutex_;
   std::vector<std::unique_ptr<MelodyStore>> idle_;
 };

@@ -1,5 +1,6 @@
 // catalogue_bench_seed DATABASE COUNT PATHS_FOLDER
-// Stores COUNT generated melodies with Spanish titles in DATABASE and writes
+// Stores COUNT generated melodies with Spanish titles in DATABASE (an SQLite
+// file or a postgresql:// address) and writes
 // PATHS_FOLDER/busquedas.txt (search requests) and PATHS_FOLDER/melodias.txt
 // (melody requests), one request path a line, for the load generator.
 
@@ -13,8 +14,8 @@
 
 #include "catalogue/percent_encoding.h"
 #include "corpus/melody_corpus.h"
-#include "melody_store.h"
 #include "search_text.h"
+#include "store_opener.h"
 #include "upload_rules.h"
 
 namespace {
@@ -55,8 +56,8 @@ int main(int argc, char** argv) {
       melodies.push_back(std::move(*melody));
     }
   }
-  tv::server::MelodyStore store(argv[1]);
-  const std::size_t added = store.AddAll(melodies);
+  const std::unique_ptr<tv::server::MelodyStore> store = tv::server::OpenerFor(argv[1])();
+  const std::size_t added = store->AddAll(melodies);
 
   std::ofstream searches(folder / "busquedas.txt");
   std::ofstream tunes(folder / "melodias.txt");

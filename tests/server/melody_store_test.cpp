@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <set>
 
-#include "melody_store.h"
 #include "search_text.h"
+#include "sqlite_melody_store.h"
 #include "support/run_program.h"
 
 namespace tv::server {
@@ -34,7 +34,7 @@ class MelodyStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = tv::testing::MakeTempFolder("tv-store");
-    store_ = std::make_unique<MelodyStore>(Database());
+    store_ = std::make_unique<SqliteMelodyStore>(Database());
   }
   void TearDown() override {
     store_.reset();
@@ -59,7 +59,7 @@ TEST_F(MelodyStoreTest, KeepsMelodiesUnderTheirFileNameAndRefusesADuplicate) {
   EXPECT_EQ(store_->Count(), 2);
   EXPECT_TRUE(fs::exists(Database().string() + "-wal"));
 
-  store_ = std::make_unique<MelodyStore>(Database());  // a new connection sees the same catalogue
+  store_ = std::make_unique<SqliteMelodyStore>(Database());  // a new connection sees the same catalogue
   EXPECT_EQ(store_->AllFileNames(), (std::vector<std::string>{"tema.23", "Tema.23"}));
 }
 

@@ -4,10 +4,10 @@
 #include <future>
 #include <set>
 
-#include "melody_store.h"
 #include "postgres_melody_store.h"
 #include "private_postgres.h"
 #include "search_text.h"
+#include "sqlite_melody_store.h"
 #include "support/run_program.h"
 
 namespace tv::server {
@@ -59,7 +59,7 @@ TEST_F(PostgresMelodyStoreTest, FindsAndOrdersSearchesAsTheSqliteStoreDoes) {
       Melody("a\\b", "barra.4"),                   Melody("Ñandú", "nandu.5"),
   };
   const fs::path folder = tv::testing::MakeTempFolder("tv-store");
-  MelodyStore sqlite(folder / "catalogo.sqlite");
+  SqliteMelodyStore sqlite(folder / "catalogo.sqlite");
   sqlite.AddAll(melodies);
   EXPECT_EQ(store_->AddAll(melodies), melodies.size());
 

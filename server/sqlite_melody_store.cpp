@@ -1,4 +1,4 @@
-#include "melody_store.h"
+#include "sqlite_melody_store.h"
 
 #include <sqlite3.h>
 
@@ -9,9 +9,9 @@
 namespace tv::server {
 
 // A prepared statement, finalised when it goes out of scope.
-class MelodyStore::Statement {
+class SqliteMelodyStore::Statement {
  public:
-  Statement(MelodyStore& store, std::string_view sql) : store_(store), statement_(store.Prepare(sql)) {}
+  Statement(SqliteMelodyStore& store, std::string_view sql) : store_(store), statement_(store.Prepare(sql)) {}
   ~Statement() { sqlite3_finalize(statement_); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
@@ -57,7 +57,7 @@ class MelodyStore::Statement {
   bool constraint_failed = false;
 
  private:
-  MelodyStore& store_;
+  SqliteMelodyStore& store_;
   sqlite3_stmt* statement_;
 };
 
@@ -90,7 +90,7 @@ void BindMelody(auto& statement, const StoredMelody& melody) {
 
 }  // namespace
 
-MelodyStore::MelodyStore(const std::filesystem::path& database) : random_(std::random_device{}()) {
+SqliteMelodyStore::SqliteMelodyStore(const std::filesystem::path& database) : random_(std::random_device{}()) {
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(database.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     const std::string reason = db_ ? sqlite3_errmsg(db_) : "sin memoria";
@@ -105,15 +105,15 @@ MelodyStore::MelodyStore(const std::filesystem::path& database) : random_(std::r
   Execute(kSearchIndex);
 }
 
-MelodyStore::~MelodyStore() { sqlite3_close(db_); }
+SqliteMelodyStore::~SqliteMelodyStore() { sqlite3_close(db_); }
 
-void MelodyStore::Execute(const char* sql) {
+void SqliteMelodyStore::Execute(const char* sql) {
   if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
     Fail(sql);
   }
 }
 
-sqlite3_stmt* MelodyStore::Prepare(std::string_view sql) {
+sqlite3_stmt* SqliteMelodyStore::Prepare(std::string_view sql) {
   sqlite3_stmt* statement = nullptr;
   if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
     Fail("prepare");
@@ -121,18 +121,18 @@ sqlite3_stmt* MelodyStore::Prepare(std::string_view sql) {
   return statement;
 }
 
-void MelodyStore::Fail(const char* what) {
+void SqliteMelodyStore::Fail(const char* what) {
   throw StoreError(std::string("Error de la base de datos (") + what + "): " + sqlite3_errmsg(db_));
 }
 
-MelodyStore::AddResult MelodyStore::Add(const StoredMelody& melody) {
+SqliteMelodyStore::AddResult SqliteMelodyStore::Add(const StoredMelody& melody) {
   Statement insert(*this, kInsert);
   BindMelody(insert, melody);
   insert.Step();
   return insert.constraint_failed ? AddResult::kDuplicate : AddResult::kAdded;
 }
 
-std::size_t MelodyStore::AddAll(const std::vector<StoredMelody>& melodies) {
+std::size_t SqliteMelodyStore::AddAll(const std::vector<StoredMelody>& melodies) {
   Execute("BEGIN IMMEDIATE");
   try {
     Statement insert(*this, kInsert);
@@ -151,7 +151,7 @@ std::size_t MelodyStore::AddAll(const std::vector<StoredMelody>& melodies) {
   }
 }
 
-std::optional<std::string> MelodyStore::FindText(std::string_view file_name) {
+std::optional<std::string> SqliteMelodyStore::FindText(std::string_view file_name) {
   Statement find(*this, "SELECT text FROM melodies WHERE file_name = ?1");
   find.Bind(1, file_name);
   if (!find.Step()) {
@@ -160,7 +160,7 @@ std::optional<std::string> MelodyStore::FindText(std::string_view file_name) {
   return find.Text(0);
 }
 
-std::vector<CatalogueEntry> MelodyStore::ReadEntries(Statement& statement) {
+std::vector<CatalogueEntry> SqliteMelodyStore::ReadEntries(Statement& statement) {
   std::vector<CatalogueEntry> entries;
   while (statement.Step()) {
     entries.push_back({statement.Text(0), statement.Text(1)});
@@ -168,7 +168,7 @@ std::vector<CatalogueEntry> MelodyStore::ReadEntries(Statement& statement) {
   return entries;
 }
 
-std::vector<CatalogueEntry> MelodyStore::Search(const std::vector<std::string>& folded_words, std::size_t limit) {
+std::vector<CatalogueEntry> SqliteMelodyStore::Search(const std::vector<std::string>& folded_words, std::size_t limit) {
   if (folded_words.empty()) {
     return {};
   }
@@ -188,13 +188,13 @@ std::vector<CatalogueEntry> MelodyStore::Search(const std::vector<std::string>& 
   return ReadEntries(search);
 }
 
-std::int64_t MelodyStore::MaxId() {
+std::int64_t SqliteMelodyStore::MaxId() {
   Statement max(*this, "SELECT coalesce(max(id), 0) FROM melodies");
   max.Step();
   return max.Int(0);
 }
 
-std::vector<CatalogueEntry> MelodyStore::Random(std::size_t count) {
+std::vector<CatalogueEntry> SqliteMelodyStore::Random(std::size_t count) {
   const auto wanted = static_cast<std::int64_t>(count);
   if (Count() <= wanted) {
     Statement all(*this, "SELECT title, file_name FROM melodies ORDER BY random()");
@@ -221,13 +221,13 @@ std::vector<CatalogueEntry> MelodyStore::Random(std::size_t count) {
   return picks;
 }
 
-std::vector<CatalogueEntry> MelodyStore::Newest(std::size_t count) {
+std::vector<CatalogueEntry> SqliteMelodyStore::Newest(std::size_t count) {
   Statement newest(*this, "SELECT title, file_name FROM melodies ORDER BY id DESC LIMIT ?1");
   newest.Bind(1, static_cast<std::int64_t>(count));
   return ReadEntries(newest);
 }
 
-std::vector<std::string> MelodyStore::AllFileNames() {
+std::vector<std::string> SqliteMelodyStore::AllFileNames() {
   Statement all(*this, "SELECT file_name FROM melodies ORDER BY id");
   std::vector<std::string> names;
   while (all.Step()) {
@@ -236,7 +236,7 @@ std::vector<std::string> MelodyStore::AllFileNames() {
   return names;
 }
 
-std::int64_t MelodyStore::Count() {
+std::int64_t SqliteMelodyStore::Count() {
   Statement count(*this, "SELECT count(*) FROM melodies");
   count.Step();
   return count.Int(0);
