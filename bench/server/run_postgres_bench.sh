@@ -3,13 +3,13 @@
 # temporary folder, generated melodies, then wrk on a common word, a rare word,
 # two words, the random list and one melody, against one server process and
 # against two sharing the database (one wrk each, half the connections each).
-# Usage: bench/server/run_postgres_bench.sh [BUILD_DIR] [SECONDS] [CONNECTIONS]
+# Usage: bench/server/run_postgres_bench.sh [BUILD_DIR] [SECONDS] ["CONNECTIONS ..."]
 # TV_BENCH_MELODIES sets the catalogue size (100000).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build_dir=$(cd "${1:-build}" && pwd)
 seconds=${2:-10}
-connections=${3:-8}
+connection_counts=${3:-8 64}
 count=${TV_BENCH_MELODIES:-100000}
 pg_bin=/usr/lib/postgresql/15/bin
 
@@ -97,6 +97,8 @@ table() {
 }
 
 first=$(start_server 1)
-table "$first"
 second=$(start_server 2)
-table "$first" "$second"
+for connections in $connection_counts; do
+  table "$first"
+  table "$first" "$second"
+done
