@@ -76,16 +76,17 @@ PostgresMelodyStore::PostgresMelodyStore(const std::string& connection)
 
 PostgresMelodyStore::~PostgresMelodyStore() { PQfinish(db_); }
 
+// UTF-8 is asked for among the connection's own settings, so that it holds
+// again after a reconnection.
 void PostgresMelodyStore::Connect() {
-  db_ = PQconnectdb(connection_.c_str());
+  const char* const keywords[] = {"dbname", "client_encoding", nullptr};
+  const char* const values[] = {connection_.c_str(), "UTF8", nullptr};
+  db_ = PQconnectdbParams(keywords, values, 1);
   if (PQstatus(db_) != CONNECTION_OK) {
     const std::string reason = db_ ? PQerrorMessage(db_) : "sin memoria";
     PQfinish(db_);
     db_ = nullptr;
     throw StoreError("No se puede conectar con la base de datos " + PostgresDisplayName(connection_) + ": " + reason);
-  }
-  if (PQsetClientEncoding(db_, "UTF8") != 0) {
-    Fail("client_encoding", nullptr);
   }
 }
 
@@ -108,7 +109,7 @@ PostgresMelodyStore::Result PostgresMelodyStore::Execute(const char* sql) {
   Result result(PQexec(db_, sql));
   const ExecStatusType status = PQresultStatus(result.get());
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-    Fail(sql, result.get());
+    Fail(std::string_view(sql).substr(0, 40), result.get());
   }
   return result;
 }

@@ -88,6 +88,17 @@ TEST_F(PostgresMelodyStoreTest, RefusesADuplicateAndKeepsTheFirst) {
   EXPECT_EQ(other.Count(), 3);
 }
 
+// A database restart or an administrator ends the server's connections; each
+// fails the request it was serving and is opened again for the next.
+TEST_F(PostgresMelodyStoreTest, OpensALostConnectionAgain) {
+  store_->Add(Melody("Tema", "tema.23"));
+  tv::testing::PrivatePostgres::Execute(database_, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+                                                   " WHERE pid <> pg_backend_pid() AND datname = current_database()");
+  EXPECT_THROW(store_->Count(), StoreError);
+  EXPECT_EQ(store_->Count(), 1);
+  EXPECT_EQ(FileNames(store_->Search({"tema"}, 200)), std::vector<std::string>{"tema.23"});
+}
+
 // Refused duplicates leave gaps in the ids; the draw must still fill the list.
 TEST_F(PostgresMelodyStoreTest, RandomGivesDistinctMelodiesDespiteGapsInTheIds) {
   EXPECT_TRUE(store_->Random(20).empty());

@@ -69,16 +69,20 @@ bool PrivatePostgres::Run(const std::string& program, const std::vector<std::str
 
 std::string PrivatePostgres::NewDatabase() {
   const std::string name = "catalogo_" + std::to_string(++databases_);
-  PGconn* connection = PQconnectdb(Address("postgres").c_str());
-  PGresult* created = PQexec(connection, ("CREATE DATABASE " + name).c_str());
-  const bool done = PQresultStatus(created) == PGRES_COMMAND_OK;
-  const std::string error = PQerrorMessage(connection);
-  PQclear(created);
-  PQfinish(connection);
-  if (!done) {
-    throw std::runtime_error("CREATE DATABASE failed: " + error);
-  }
+  Execute(Address("postgres"), "CREATE DATABASE " + name);
   return Address(name);
+}
+
+void PrivatePostgres::Execute(const std::string& database, const std::string& sql) {
+  PGconn* connection = PQconnectdb(database.c_str());
+  PGresult* result = PQexec(connection, sql.c_str());
+  const ExecStatusType status = PQresultStatus(result);
+  const std::string error = PQerrorMessage(connection);
+  PQclear(result);
+  PQfinish(connection);
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+    throw std::runtime_error(sql + " failed: " + error);
+  }
 }
 
 std::string PrivatePostgres::Address(const std::string& database) const {

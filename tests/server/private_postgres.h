@@ -19,6 +19,8 @@ class PrivatePostgres {
   const std::string& Problem() const { return problem_; }
   // The postgresql:// address of a new, empty database on this server.
   std::string NewDatabase();
+  // Runs one statement on the database at that address; throws if it fails.
+  static void Execute(const std::string& database, const std::string& sql);
 
  private:
   std::string Address(const std::string& database) const;
