@@ -17,6 +17,11 @@ namespace {
 constexpr const char* kSchemaLock = "SELECT pg_advisory_xact_lock(9060001)";
 constexpr const char* kBulkLoadLock = "SELECT pg_advisory_xact_lock(9060002)";
 
+// Plans for the trigram index: no table scan, no walk of a btree.
+constexpr const char* kTrigramIndexOnly = "SET LOCAL enable_seqscan = off; SET LOCAL enable_indexscan = off";
+// Beyond this many matches a search walks the order index instead.
+constexpr long long kFewMatches = 5000;
+
 // Created last, so that its presence means the whole schema is there.
 constexpr const char* kSchemaReady = "SELECT to_regclass('melodies_search_trigrams') IS NOT NULL";
 
@@ -90,19 +95,25 @@ void PostgresMelodyStore::Connect() {
   }
 }
 
-void PostgresMelodyStore::CreateSchemaOnce() {
-  if (std::string_view(PQgetvalue(Execute(kSchemaReady).get(), 0, 0)) == "t") {
-    return;
-  }
-  Execute("BEGIN");
+// Runs body in one transaction that begins with the statements in start.
+template <typename Body>
+auto PostgresMelodyStore::InTransaction(const char* start, Body body) {
+  Execute(("BEGIN; " + std::string(start)).c_str());
   try {
-    Execute(kSchemaLock);
-    Execute(kSchema);
+    auto result = body();
     Execute("COMMIT");
+    return result;
   } catch (...) {
     PQclear(PQexec(db_, "ROLLBACK"));
     throw;
   }
+}
+
+void PostgresMelodyStore::CreateSchemaOnce() {
+  if (std::string_view(PQgetvalue(Execute(kSchemaReady).get(), 0, 0)) == "t") {
+    return;
+  }
+  InTransaction(kSchemaLock, [this] { return Execute(kSchema); });
 }
 
 PostgresMelodyStore::Result PostgresMelodyStore::Execute(const char* sql) {
@@ -174,20 +185,14 @@ PostgresMelodyStore::AddResult PostgresMelodyStore::Add(const StoredMelody& melo
 }
 
 std::size_t PostgresMelodyStore::AddAll(const std::vector<StoredMelody>& melodies) {
-  Execute("BEGIN");
-  try {
-    Execute(kBulkLoadLock);
+  return InTransaction(kBulkLoadLock, [&] {
     std::size_t added = 0;
     for (const StoredMelody& melody : melodies) {
       const Result result = Run({"add", kInsert}, MelodyParameters(melody));
       added += std::string_view(PQcmdTuples(result.get())) == "1" ? 1 : 0;
     }
-    Execute("COMMIT");
     return added;
-  } catch (...) {
-    PQclear(PQexec(db_, "ROLLBACK"));
-    throw;
-  }
+  });
 }
 
 std::optional<std::string> PostgresMelodyStore::FindText(std::string_view file_name) {
@@ -198,24 +203,40 @@ std::optional<std::string> PostgresMelodyStore::FindText(std::string_view file_n
   return Text(result.get(), 0, 0);
 }
 
-// Every word is a LIKE that the trigram index answers; the planner weighs it
-// against walking the order index until the limit is reached.
+// The planner's guess at how many melodies hold a word is often far off, and a
+// rare word walked in order reads the whole table. So the plan is chosen here:
+// first the trigram index alone, which finds every match of a rare word at
+// once; a word with more matches than that is walked in order until the limit.
 std::vector<CatalogueEntry> PostgresMelodyStore::Search(const std::vector<std::string>& folded_words,
                                                         std::size_t limit) {
   const std::set<std::string> words(folded_words.begin(), folded_words.end());
   if (words.empty()) {
     return {};
   }
-  Query search{"search" + std::to_string(words.size()), "SELECT title, file_name FROM melodies WHERE "};
   std::vector<std::string> parameters;
+  std::string matching;
   for (const std::string& word : words) {
     parameters.push_back(ContainsPattern(word));
-    search.sql += (parameters.size() > 1 ? " AND " : "") + std::string("search_key LIKE $") +
-                  std::to_string(parameters.size());
+    matching += (parameters.size() > 1 ? " AND " : "") + std::string("search_key LIKE $") +
+                std::to_string(parameters.size());
   }
+  const std::string count = std::to_string(words.size());
+  const std::string limit_at = "$" + std::to_string(words.size() + 1);
   parameters.push_back(std::to_string(limit));
-  search.sql += " ORDER BY left(search_key, 100), search_key, file_name LIMIT $" + std::to_string(parameters.size());
-  return Entries(Run(search, parameters).get());
+
+  const Query few{"search_few" + count,
+                  "WITH found AS MATERIALIZED (SELECT title, file_name, search_key FROM melodies WHERE " + matching +
+                      " LIMIT " + std::to_string(kFewMatches) + ")"
+                      " SELECT title, file_name, (SELECT count(*) FROM found) FROM found"
+                      " ORDER BY search_key, file_name LIMIT " + limit_at};
+  const Result found = InTransaction(kTrigramIndexOnly, [&] { return Run(few, parameters); });
+  if (PQntuples(found.get()) == 0 || std::stoll(Text(found.get(), 0, 2)) < kFewMatches) {
+    return Entries(found.get());
+  }
+  const Query many{"search_many" + count, "SELECT title, file_name FROM melodies WHERE " + matching +
+                                              " ORDER BY left(search_key, 100), search_key, file_name LIMIT " +
+                                              limit_at};
+  return Entries(Run(many, parameters).get());
 }
 
 // Ids are drawn instead of shuffling the table: a few rounds of lookups by

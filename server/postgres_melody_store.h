@@ -51,6 +51,8 @@ class PostgresMelodyStore final : public MelodyStore {
   void Connect();
   void CreateSchemaOnce();
   Result Execute(const char* sql);
+  template <typename Body>
+  auto InTransaction(const char* start, Body body);
   Result Run(const Query& query, const std::vector<std::string>& parameters);
   [[noreturn]] void Fail(std::string_view what, const pg_result* result);
   std::int64_t SingleNumber(const Query& query);

@@ -33,7 +33,7 @@ class PostgresMelodyStoreTest : public ::testing::Test {
 
 TEST_F(PostgresMelodyStoreTest, FindsAndOrdersSearchesAsTheSqliteStoreDoes) {
   const std::string long_start(150, 'x');  // longer than the order index's prefix
-  const std::vector<StoredMelody> melodies = {
+  std::vector<StoredMelody> melodies = {
       Melody("Canción de cuna", "nana.10"),        Melody("Himno de la alegría", "himno_alegria.20"),
       Melody("El Niño", "pinguino.30"),            Melody("Marcha", "marcha_fúnebre.40"),
       Melody("ÁRBOL", "arbol.1"),                  Melody("árbol", "Arbol.2"),
@@ -42,6 +42,10 @@ TEST_F(PostgresMelodyStoreTest, FindsAndOrdersSearchesAsTheSqliteStoreDoes) {
       Melody(long_start + " uno", "largo.1"),      Melody(long_start, "largo.9"),
       Melody("a\\b", "barra.4"),                   Melody("Ñandú", "nandu.5"),
   };
+  // Enough matches of one word for a search to walk the order instead of the index.
+  for (int i = 0; i < 5100; ++i) {
+    melodies.push_back(Melody("Coro " + std::to_string(i * 7919 % 5100), "coro" + std::to_string(i) + ".9"));
+  }
   const fs::path folder = tv::testing::MakeTempFolder("tv-store");
   SqliteMelodyStore sqlite(folder / "catalogo.sqlite");
   sqlite.AddAll(melodies);
@@ -49,7 +53,7 @@ TEST_F(PostgresMelodyStoreTest, FindsAndOrdersSearchesAsTheSqliteStoreDoes) {
 
   for (const std::string query : {"de", "CANCION", "alegría himno", "himno cuna", "pingüino", "arbol", "zapateado",
                                   "%", "100%", "_", "a\\b", "\\", "xxx", "xxx uno", "nandu", "a", "e",
-                                  "' OR 1=1 --", "de de", ""}) {
+                                  "' OR 1=1 --", "de de", "", "coro", "CORO 12", "coro 4999", "o"}) {
     for (const std::size_t limit : {200u, 2u}) {
       EXPECT_EQ(FileNames(store_->Search(SearchWords(query), limit)), FileNames(sqlite.Search(SearchWords(query), limit)))
           << query << ", " << limit;
