@@ -98,14 +98,28 @@ void PostgresMelodyStore::Connect() {
 // Runs body in one transaction that begins with the statements in start.
 template <typename Body>
 auto PostgresMelodyStore::InTransaction(const char* start, Body body) {
+  ReopenIfLost();
   Execute(("BEGIN; " + std::string(start)).c_str());
+  in_transaction_ = true;
   try {
     auto result = body();
+    in_transaction_ = false;
     Execute("COMMIT");
     return result;
   } catch (...) {
+    in_transaction_ = false;
     PQclear(PQexec(db_, "ROLLBACK"));
     throw;
+  }
+}
+
+// A connection lost (to a database restart, say) fails the request it was
+// serving and is opened again for the next one; never inside a transaction,
+// whose work would go on without it.
+void PostgresMelodyStore::ReopenIfLost() {
+  if (!in_transaction_ && PQstatus(db_) == CONNECTION_BAD) {
+    PQreset(db_);
+    prepared_.clear();
   }
 }
 
@@ -125,13 +139,9 @@ PostgresMelodyStore::Result PostgresMelodyStore::Execute(const char* sql) {
   return result;
 }
 
-// Prepares each statement once per connection; a connection lost (say, to a
-// database restart) is opened again on the next request.
+// Prepares each statement once per connection.
 PostgresMelodyStore::Result PostgresMelodyStore::Run(const Query& query, const std::vector<std::string>& parameters) {
-  if (PQstatus(db_) == CONNECTION_BAD) {
-    PQreset(db_);
-    prepared_.clear();
-  }
+  ReopenIfLost();
   const auto count = static_cast<int>(parameters.size());
   if (!prepared_.contains(query.name)) {
     Result prepared(PQprepare(db_, query.name.c_str(), query.sql.c_str(), count, nullptr));

@@ -53,6 +53,7 @@ class PostgresMelodyStore final : public MelodyStore {
   Result Execute(const char* sql);
   template <typename Body>
   auto InTransaction(const char* start, Body body);
+  void ReopenIfLost();
   Result Run(const Query& query, const std::vector<std::string>& parameters);
   [[noreturn]] void Fail(std::string_view what, const pg_result* result);
   std::int64_t SingleNumber(const Query& query);
@@ -60,6 +61,7 @@ class PostgresMelodyStore final : public MelodyStore {
   std::string connection_;
   pg_conn* db_ = nullptr;
   std::set<std::string> prepared_;  // statement names prepared on this connection
+  bool in_transaction_ = false;
   std::mt19937_64 random_;
 };
 

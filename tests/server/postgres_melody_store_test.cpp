@@ -82,9 +82,9 @@ TEST_F(PostgresMelodyStoreTest, OpensALostConnectionAgain) {
   store_->Add(Melody("Tema", "tema.23"));
   tv::testing::PrivatePostgres::Execute(database_, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
                                                    " WHERE pid <> pg_backend_pid() AND datname = current_database()");
-  EXPECT_THROW(store_->Count(), StoreError);
-  EXPECT_EQ(store_->Count(), 1);
+  EXPECT_THROW(store_->Search({"tema"}, 200), StoreError);
   EXPECT_EQ(FileNames(store_->Search({"tema"}, 200)), std::vector<std::string>{"tema.23"});
+  EXPECT_EQ(store_->Count(), 1);
 }
 
 // Refused duplicates leave gaps in the ids; the draw must still fill the list.
