@@ -33,7 +33,7 @@ listen_addresses = ''
 unix_socket_directories = '$work'
 port = 5432
 max_connections = 300
-shared_buffers = 512MB
+shared_buffers = 2GB
 fsync = off
 synchronous_commit = off
 CONF
