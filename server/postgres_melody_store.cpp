@@ -19,8 +19,13 @@ constexpr const char* kBulkLoadLock = "SELECT pg_advisory_xact_lock(9060002)";
 
 // Plans for the trigram index: no table scan, no walk of a btree.
 constexpr const char* kTrigramIndexOnly = "SET LOCAL enable_seqscan = off; SET LOCAL enable_indexscan = off";
-// Beyond this many matches a search walks the order index instead.
-constexpr long long kFewMatches = 5000;
+// Beyond this many matches a search walks the order index instead: the root
+// of limit times the table's size (as the planner last counted it) keeps both
+// the matches fetched and the rows walked below it.
+std::string FewMatchesCap(const std::string& limit) {
+  return "SELECT greatest(500, sqrt(" + limit + "::bigint * greatest(reltuples, 0)))::bigint AS rows"
+         " FROM pg_class WHERE oid = 'melodies'::regclass";
+}
 
 // Created last, so that its presence means the whole schema is there.
 constexpr const char* kSchemaReady = "SELECT to_regclass('melodies_search_trigrams') IS NOT NULL";
@@ -235,12 +240,13 @@ std::vector<CatalogueEntry> PostgresMelodyStore::Search(const std::vector<std::s
   parameters.push_back(std::to_string(limit));
 
   const Query few{"search_few" + count,
-                  "WITH found AS MATERIALIZED (SELECT title, file_name, search_key FROM melodies WHERE " + matching +
-                      " LIMIT " + std::to_string(kFewMatches) + ")"
-                      " SELECT title, file_name, (SELECT count(*) FROM found) FROM found"
-                      " ORDER BY search_key, file_name LIMIT " + limit_at};
+                  "WITH cap AS (" + FewMatchesCap(limit_at) + "),"
+                  " found AS MATERIALIZED (SELECT title, file_name, search_key FROM melodies WHERE " + matching +
+                      " LIMIT (SELECT rows FROM cap))"
+                      " SELECT title, file_name, (SELECT count(*) FROM found) < (SELECT rows FROM cap) FROM found"
+                      " ORDER BY search_key, file_name LIMIT " + limit_at + "::bigint"};
   const Result found = InTransaction(kTrigramIndexOnly, [&] { return Run(few, parameters); });
-  if (PQntuples(found.get()) == 0 || std::stoll(Text(found.get(), 0, 2)) < kFewMatches) {
+  if (PQntuples(found.get()) == 0 || std::string_view(PQgetvalue(found.get(), 0, 2)) == "t") {
     return Entries(found.get());
   }
   const Query many{"search_many" + count, "SELECT title, file_name FROM melodies WHERE " + matching +
