@@ -7,6 +7,7 @@
 #include <numeric>
 #include <unordered_set>
 
+#include "core/text_encoding.h"
 #include "search_text.h"
 
 namespace tv::server {
@@ -19,12 +20,18 @@ constexpr const char* kBulkLoadLock = "SELECT pg_advisory_xact_lock(9060002)";
 
 // Plans for the trigram index: no table scan, no walk of a btree.
 constexpr const char* kTrigramIndexOnly = "SET LOCAL enable_seqscan = off; SET LOCAL enable_indexscan = off";
-// Beyond this many matches a search walks the order index instead: the root
-// of limit times the table's size (as the planner last counted it) keeps both
-// the matches fetched and the rows walked below it.
-std::string FewMatchesCap(const std::string& limit) {
-  return "SELECT greatest(500, sqrt(" + limit + "::bigint * greatest(reltuples, 0)))::bigint AS rows"
-         " FROM pg_class WHERE oid = 'melodies'::regclass";
+
+// About a thousand melodies, drawn by whole pages, to tell how common the
+// words are; and the table's size as the planner last counted it.
+constexpr const char* kSample =
+    " FROM melodies TABLESAMPLE SYSTEM ((SELECT least(100, 100000 / greatest(reltuples, 1000))"
+    " FROM pg_class WHERE oid = 'melodies'::regclass))";
+constexpr const char* kTableSize = "(SELECT greatest(reltuples, 0) FROM pg_class WHERE oid = 'melodies'::regclass)";
+
+// Fetching a match through the trigram index costs about two and a half
+// times a step of the ordered walk; the walk takes about limit / share steps.
+bool WalkIsCheaper(double matches, double table_size, std::size_t limit) {
+  return matches * matches * 2.5 > static_cast<double>(limit) * table_size;
 }
 
 // Created last, so that its presence means the whole schema is there.
@@ -52,6 +59,12 @@ const std::string kInsert =
 
 std::vector<std::string> MelodyParameters(const StoredMelody& melody) {
   return {melody.file_name, melody.name, melody.title, melody.text, SearchKeyOf(melody.title, melody.name)};
+}
+
+// PostgreSQL text holds neither NUL nor bytes that are not UTF-8, and no
+// stored melody does either: such a word or name finds nothing.
+bool IsStorableText(std::string_view text) {
+  return text.find('\0') == std::string_view::npos && CountUtf8Chars(text).has_value();
 }
 
 // A LIKE pattern that finds the word anywhere, its own %, _ and \ taken literally.
@@ -211,6 +224,9 @@ std::size_t PostgresMelodyStore::AddAll(const std::vector<StoredMelody>& melodie
 }
 
 std::optional<std::string> PostgresMelodyStore::FindText(std::string_view file_name) {
+  if (!IsStorableText(file_name)) {
+    return std::nullopt;
+  }
   const Result result = Run({"find", "SELECT text FROM melodies WHERE file_name = $1"}, {std::string(file_name)});
   if (PQntuples(result.get()) == 0) {
     return std::nullopt;
@@ -219,13 +235,13 @@ std::optional<std::string> PostgresMelodyStore::FindText(std::string_view file_n
 }
 
 // The planner's guess at how many melodies hold a word is often far off, and a
-// rare word walked in order reads the whole table. So the plan is chosen here:
-// first the trigram index alone, which finds every match of a rare word at
-// once; a word with more matches than that is walked in order until the limit.
+// rare word walked in order reads the whole table. So the plan is chosen here,
+// from a small sample: the trigram index fetches every match of a rare word;
+// a common word is walked in order until the limit.
 std::vector<CatalogueEntry> PostgresMelodyStore::Search(const std::vector<std::string>& folded_words,
                                                         std::size_t limit) {
   const std::set<std::string> words(folded_words.begin(), folded_words.end());
-  if (words.empty()) {
+  if (words.empty() || !std::all_of(words.begin(), words.end(), IsStorableText)) {
     return {};
   }
   std::vector<std::string> parameters;
@@ -236,23 +252,23 @@ std::vector<CatalogueEntry> PostgresMelodyStore::Search(const std::vector<std::s
                 std::to_string(parameters.size());
   }
   const std::string count = std::to_string(words.size());
-  const std::string limit_at = "$" + std::to_string(words.size() + 1);
-  parameters.push_back(std::to_string(limit));
+  const Query sample{"search_sample" + count, "SELECT count(*) FILTER (WHERE " + matching + "), count(*), " +
+                                                  kTableSize + kSample};
+  const Result share = Run(sample, parameters);
+  const double hits = std::stod(Text(share.get(), 0, 0));
+  const double table_size = std::max(std::stod(Text(share.get(), 0, 2)), std::stod(Text(share.get(), 0, 1)));
+  const double matches = hits == 0 ? 0 : hits * table_size / std::stod(Text(share.get(), 0, 1));
 
-  const Query few{"search_few" + count,
-                  "WITH cap AS (" + FewMatchesCap(limit_at) + "),"
-                  " found AS MATERIALIZED (SELECT title, file_name, search_key FROM melodies WHERE " + matching +
-                      " LIMIT (SELECT rows FROM cap))"
-                      " SELECT title, file_name, (SELECT count(*) FROM found) < (SELECT rows FROM cap) FROM found"
-                      " ORDER BY search_key, file_name LIMIT " + limit_at + "::bigint"};
-  const Result found = InTransaction(kTrigramIndexOnly, [&] { return Run(few, parameters); });
-  if (PQntuples(found.get()) == 0 || std::string_view(PQgetvalue(found.get(), 0, 2)) == "t") {
-    return Entries(found.get());
+  const std::string select = "SELECT title, file_name FROM melodies WHERE " + matching;
+  const std::string limit_at = " LIMIT $" + std::to_string(words.size() + 1);
+  parameters.push_back(std::to_string(limit));
+  if (WalkIsCheaper(matches, table_size, limit)) {
+    const Query walk{"search_walk" + count,
+                     select + " ORDER BY left(search_key, 100), search_key, file_name" + limit_at};
+    return Entries(Run(walk, parameters).get());
   }
-  const Query many{"search_many" + count, "SELECT title, file_name FROM melodies WHERE " + matching +
-                                              " ORDER BY left(search_key, 100), search_key, file_name LIMIT " +
-                                              limit_at};
-  return Entries(Run(many, parameters).get());
+  const Query fetch{"search_fetch" + count, select + " ORDER BY search_key, file_name" + limit_at};
+  return Entries(InTransaction(kTrigramIndexOnly, [&] { return Run(fetch, parameters); }).get());
 }
 
 // Ids are drawn instead of shuffling the table: a few rounds of lookups by

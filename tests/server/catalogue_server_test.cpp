@@ -74,6 +74,9 @@ TEST_P(CatalogueServer, AnswersTheProtocolOverHttp) {
   EXPECT_EQ(melody->body.back(), '\n');
   EXPECT_EQ(client.Get("/tonos/para_elisa.135")->status, 404);
   EXPECT_EQ(client.Get("/tonos/..%2F..%2Fetc%2Fpasswd")->status, 404);
+  EXPECT_EQ(client.Get("/tonos/para_elisa%00.134")->status, 404);
+  EXPECT_EQ(client.Get("/tonos/para_elisa%FF.134")->status, 404);
+  EXPECT_EQ(client.Get("/listatonos.php?cadenadebusqueda=elisa%00")->body, "");
 
   auto all = client.Get("/todoslostonos.php");
   ASSERT_TRUE(all);
