@@ -80,12 +80,17 @@ constexpr const char* kSearchIndex =
 constexpr std::string_view kInsert =
     "INSERT INTO melodies (file_name, name, title, text, search_key) VALUES (?1, ?2, ?3, ?4, ?5)";
 
+// Title and name apart, so that no word is found across the two.
+std::string SearchKeyOf(const StoredMelody& melody) {
+  return FoldForSearch(melody.title) + "\n" + FoldForSearch(melody.name);
+}
+
 void BindMelody(auto& statement, const StoredMelody& melody) {
   statement.Bind(1, melody.file_name);
   statement.Bind(2, melody.name);
   statement.Bind(3, melody.title);
   statement.Bind(4, melody.text);
-  statement.Bind(5, SearchKeyOf(melody.title, melody.name));
+  statement.Bind(5, SearchKeyOf(melody));
 }
 
 }  // namespace
