@@ -44,6 +44,8 @@ database="postgresql:///catalogo?host=$work&port=5432&user=tonoverbena"
 "$build_dir/bench/server/catalogue_bench_seed" "$database" "$count" "$work"
 "$pg_bin/psql" -q -h "$work" -U tonoverbena -d catalogo -c "VACUUM ANALYZE melodies"
 
+# Starts server number $1 and sets base to its address (no subshell, so that
+# cleanup knows its process).
 start_server() {
   local n=$1
   "$build_dir/server/tonoverbena-catalogo" --host 127.0.0.1 --port 0 --db "$database" --seed none \
@@ -53,7 +55,7 @@ start_server() {
     grep -q "Escuchando" "$work/address$n" 2>/dev/null && break
     sleep 0.1
   done
-  grep -o 'http://[^ ]*' "$work/address$n"
+  base=$(grep -o 'http://[^ ]*' "$work/address$n")
 }
 
 # One path a line per column of the table.
@@ -96,8 +98,10 @@ table() {
   run "una melodía" "$work/melodias.txt" "$@"
 }
 
-first=$(start_server 1)
-second=$(start_server 2)
+start_server 1
+first=$base
+start_server 2
+second=$base
 for connections in $connection_counts; do
   table "$first"
   table "$first" "$second"
