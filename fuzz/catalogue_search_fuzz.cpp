@@ -9,7 +9,8 @@
 #include "fuzz_input.h"
 #include "melody_store.h"
 #include "search_text.h"
-#include "upload_rules.h"
+#include "catalogue/protocol.h"
+#include "sqlite_melody_store.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ void RequireFound(tv::server::MelodyStore& store, const std::string& query, cons
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> fields = tv::fuzz::SplitFields(data, size, 3);
-  tv::server::MelodyStore store(":memory:");
-  const tv::server::UploadCheck check = tv::server::CheckUpload(fields[1], fields[2]);
-  const auto* melody = std::get_if<tv::server::StoredMelody>(&check);
+  tv::server::SqliteMelodyStore store(":memory:");
+  const tv::UploadCheck check = tv::CheckUploadRules(fields[1], fields[2]);
+  const auto* melody = std::get_if<tv::StoredMelody>(&check);
   if (melody != nullptr) store.Add(*melody);
   Search(store, fields[0]);
   if (melody != nullptr) {

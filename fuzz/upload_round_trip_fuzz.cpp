@@ -15,13 +15,13 @@
 #include "formats/dispatcher.h"
 #include "fuzz_input.h"
 #include "replies.h"
-#include "upload_rules.h"
+#include "catalogue/protocol.h"
 
 namespace {
 
 constexpr const char* kFolder = "/programa";
 
-void CheckRepertoire(const tv::server::StoredMelody& melody) {
+void CheckRepertoire(const tv::StoredMelody& melody) {
   // The download writes the text as the catalogue keeps it, then "\r\n".
   const std::optional<tv::ListEntry> entry = tv::RepertoireEntry(melody.file_name, tv::ToUtf8(melody.text));
   if (!entry) tv::fuzz::Fail("the repertoire lists the downloaded file", melody.file_name);
@@ -46,8 +46,8 @@ void CheckRepertoire(const tv::server::StoredMelody& melody) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> fields = tv::fuzz::SplitFields(data, size, 2);
-  const tv::server::UploadCheck check = tv::server::CheckUpload(fields[0], fields[1]);
-  const auto* melody = std::get_if<tv::server::StoredMelody>(&check);
+  const tv::UploadCheck check = tv::CheckUploadRules(fields[0], fields[1]);
+  const auto* melody = std::get_if<tv::StoredMelody>(&check);
   if (melody == nullptr) return 0;
 
   const std::string reply = tv::server::ListReply({{melody->title, melody->file_name}});

@@ -13,6 +13,7 @@ packages=(
   libsndfile1-dev libavformat-dev libavcodec-dev libavutil-dev ffmpeg
   unrtf
   libcpp-httplib-dev libmicrohttpd-dev libsqlite3-dev libssl-dev nginx
+  postgresql-15 postgresql-contrib libpq-dev
   libcli11-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils python3-mido python3 wrk gammu libgammu-dev

@@ -13,7 +13,7 @@
 #include "http_server.h"
 #include "listening_socket.h"
 #include "seed_loader.h"
-#include "sqlite_melody_store.h"
+#include "store_opener.h"
 #include "store_pool.h"
 
 namespace {
@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 struct Options {
   std::string host = "127.0.0.1";
   int port = 8906;
-  fs::path database;
+  std::string database;
   std::string seed;
   bool seed_given = false;
   tv::server::HttpServerSettings http;
@@ -80,17 +80,14 @@ int Serve(const Options& options) {
   auto& socket = std::get<tv::server::ListeningSocket>(listening);
   const int port = socket.Port();
 
-  if (!options.database.parent_path().empty()) {
-    fs::create_directories(options.database.parent_path());
-  }
-  tv::server::StorePool stores(
-      [&options] { return std::make_unique<tv::server::SqliteMelodyStore>(options.database); });
+  tv::server::StorePool stores(tv::server::OpenerFor(options.database));
   {
     auto store = stores.Acquire();
     if (!SeedIfEmpty(*store, options)) {
       return 1;
     }
-    std::cerr << "Catálogo " << options.database.string() << ": " << store->Count() << " melodías\n";
+    std::cerr << "Catálogo " << tv::server::DatabaseDisplayName(options.database) << ": " << store->Count()
+              << " melodías\n";
   }
 
   tv::server::CatalogueRoutes routes(stores, TV_NEWEST_VERSION);
@@ -109,12 +106,12 @@ int Serve(const Options& options) {
 int main(int argc, char** argv) {
   CLI::App app{"Catálogo de melodías de TonoVerbena: búsqueda, descarga y subida de melodías RTTTL."};
   Options options;
-  options.database = DefaultDatabase();
+  options.database = DefaultDatabase().string();
   app.add_option("--host", options.host, "Dirección en la que escuchar")->capture_default_str();
   app.add_option("--port", options.port, "Puerto; 0 elige uno libre y lo escribe al arrancar")
       ->check(CLI::Range(0, 65535))
       ->capture_default_str();
-  app.add_option("--db", options.database, "Fichero de la base de datos SQLite")->capture_default_str();
+  app.add_option("--db", options.database, "Fichero de la base de datos SQLite, o dirección postgresql://… de una base de datos PostgreSQL")->capture_default_str();
   auto* seed = app.add_option("--seed", options.seed,
                               "Carpeta con el catálogo inicial, cargado solo en una base de datos vacía, o none");
   int idle_seconds = static_cast<int>(options.http.idle_timeout.count());

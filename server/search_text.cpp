@@ -41,6 +41,10 @@ std::string FoldForSearch(std::string_view text) {
   return folded;
 }
 
+std::string SearchKeyOf(std::string_view title, std::string_view name) {
+  return FoldForSearch(title) + "\n" + FoldForSearch(name);
+}
+
 std::vector<std::string> SearchWords(std::string_view query) {
   std::vector<std::string> words;
   std::size_t pos = 0;

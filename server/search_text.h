@@ -12,6 +12,10 @@ namespace tv::server {
 // as Latin-1, so an old Windows-1252 query still matches.
 std::string FoldForSearch(std::string_view text);
 
+// The folded text a search matches against: title and name apart, so that no
+// word is found across the two. Stores order their search results by it.
+std::string SearchKeyOf(std::string_view title, std::string_view name);
+
 // The distinct words of a query, folded, in the order they first appear;
 // blanks of any kind separate them.
 std::vector<std::string> SearchWords(std::string_view query);

@@ -50,11 +50,6 @@ constexpr const char* kTrigramTrigger =
     " INSERT INTO melodies_search (rowid, search_key) VALUES (new.id, new.search_key); END";
 constexpr const char* kFillTrigramIndex = "INSERT INTO melodies_search (melodies_search) VALUES ('rebuild')";
 
-// Title and name apart, so that no word is found across the two.
-std::string SearchKeyOf(const StoredMelody& melody) {
-  return FoldForSearch(melody.title) + "\n" + FoldForSearch(melody.name);
-}
-
 }  // namespace
 
 struct SqliteMelodyStore::Statements {
@@ -88,7 +83,7 @@ void BindMelody(auto& statement, const StoredMelody& melody) {
   statement->Bind(2, melody.name);
   statement->Bind(3, melody.title);
   statement->Bind(4, melody.text);
-  statement->Bind(5, SearchKeyOf(melody));
+  statement->Bind(5, SearchKeyOf(melody.title, melody.name));
 }
 
 std::vector<CatalogueEntry> ReadEntries(auto& statement) {

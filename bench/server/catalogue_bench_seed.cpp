@@ -1,5 +1,6 @@
 // catalogue_bench_seed DATABASE COUNT PATHS_FOLDER
-// Stores COUNT generated melodies with Spanish titles in DATABASE and writes,
+// Stores COUNT generated melodies with Spanish titles in DATABASE (an SQLite file or a
+// postgresql:// address) and writes,
 // one request path a line, for the load generator: PATHS_FOLDER/comun.txt
 // (one common word), rara.txt (a word in a title or two), dos.txt (two common
 // words), azar.txt (the random list) and melodia.txt (one melody each).
@@ -14,7 +15,7 @@
 #include "bench_catalogue.h"
 #include "catalogue/percent_encoding.h"
 #include "search_text.h"
-#include "sqlite_melody_store.h"
+#include "store_opener.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ int main(int argc, char** argv) {
   auto word = [&] { return words[std::uniform_int_distribution<std::size_t>(0, words.size() - 1)(random)]; };
 
   const std::vector<tv::StoredMelody> melodies = tv::bench::GenerateBenchCatalogue(count);
-  tv::server::SqliteMelodyStore store(argv[1]);
-  const std::size_t added = store.AddAll(melodies);
+  const std::unique_ptr<tv::server::MelodyStore> store = tv::server::OpenerFor(argv[1])();
+  const std::size_t added = store->AddAll(melodies);
 
   std::ofstream common(folder / "comun.txt");
   std::ofstream rare(folder / "rara.txt");

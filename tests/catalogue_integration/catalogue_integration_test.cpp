@@ -7,6 +7,7 @@
 #include "catalogue/download.h"
 #include "catalogue/repertoire_list.h"
 #include "catalogue/upload.h"
+#include "test_storage.h"
 #include "core/melody_file.h"
 #include "core/text_encoding.h"
 #include "formats/dispatcher.h"
@@ -33,18 +34,22 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
-// Each test has its own catalogue (an empty database) and its own home.
-class CatalogueIntegrationTest : public ::testing::Test {
+// Each test has its own catalogue (an empty database, on each storage) and its own home.
+class CatalogueIntegrationTest : public ::testing::TestWithParam<testing::Storage> {
  protected:
   void SetUp() override {
+    if (!storage_.Problem().empty()) {
+      GTEST_SKIP() << "Sin PostgreSQL para esta prueba: " << storage_.Problem();
+    }
     folder_ = testing::MakeTempFolder("tv-catalogue");
     home_ = folder_ + "/home";
-    server_ = std::make_unique<testing::RunningCatalogue>();
+    server_ = std::make_unique<testing::RunningCatalogue>(std::vector<std::string>{}, storage_.NewDatabase());
     ASSERT_FALSE(server_->BaseUrl().empty()) << server_->Log();
   }
   void TearDown() override {
     server_.reset();
-    fs::remove_all(folder_);
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
   }
 
   CatalogueConnection Catalogue() { return {http_, server_->BaseUrl()}; }
@@ -54,6 +59,7 @@ class CatalogueIntegrationTest : public ::testing::Test {
     return UploadRtttl(Catalogue(), pending, RtttlUploadName(text), dialogs_);
   }
 
+  testing::TestStorage storage_{GetParam()};
   std::string folder_;
   std::string home_;
   std::unique_ptr<testing::RunningCatalogue> server_;
@@ -61,7 +67,11 @@ class CatalogueIntegrationTest : public ::testing::Test {
   testing::RecordingDialogs dialogs_;
 };
 
-TEST_F(CatalogueIntegrationTest, UploadSendsTheEscapedMelodyOnceAndRefusesTheDuplicate) {
+INSTANTIATE_TEST_SUITE_P(Storages, CatalogueIntegrationTest,
+                         ::testing::Values(testing::Storage::kSqlite, testing::Storage::kPostgres),
+                         testing::StorageTestName);
+
+TEST_P(CatalogueIntegrationTest, UploadSendsTheEscapedMelodyOnceAndRefusesTheDuplicate) {
   std::string pending = "tema:d=4,o=5,b=125:8c#6";
   EXPECT_EQ(UploadRtttl(Catalogue(), pending, "tema", dialogs_), UploadOutcome::Sent);
   EXPECT_EQ(pending, "tema:d=4,o=5,b=125:8cnez6vrn6");
@@ -78,7 +88,7 @@ TEST_F(CatalogueIntegrationTest, UploadSendsTheEscapedMelodyOnceAndRefusesTheDup
   EXPECT_EQ(Occurrences(server_->Log(), "/uploadertonos.php"), 1u);
 }
 
-TEST_F(CatalogueIntegrationTest, SearchFindsEveryWordIgnoringCaseAndAccents) {
+TEST_P(CatalogueIntegrationTest, SearchFindsEveryWordIgnoringCaseAndAccents) {
   const std::string lullaby = "Canción de cuna:d=4,o=5,b=100:c,d,e";
   ASSERT_EQ(Upload(lullaby), UploadOutcome::Sent);
   ASSERT_EQ(Upload("Himno:d=4,o=5,b=120:e,e,f,g"), UploadOutcome::Sent);
@@ -95,7 +105,7 @@ TEST_F(CatalogueIntegrationTest, SearchFindsEveryWordIgnoringCaseAndAccents) {
   EXPECT_EQ(none.entries, (MelodyList{{kNoMelodyFound, 0}, {kTryFewerWords, 0}}));
 }
 
-TEST_F(CatalogueIntegrationTest, RandomListShowsTitleAndNameOfEveryMelody) {
+TEST_P(CatalogueIntegrationTest, RandomListShowsTitleAndNameOfEveryMelody) {
   EXPECT_EQ(RandomCatalogueList(Catalogue()).entries,
             (MelodyList{{kNoMelodyFound, 0}, {kTryFewerWords, 0}}));
   for (const char* text : {"uno:d=4,o=5,b=100:c", "dos:d=4,o=5,b=100:c,d", "tres:d=4,o=5,b=100:c,d,e"}) {
@@ -110,7 +120,7 @@ TEST_F(CatalogueIntegrationTest, RandomListShowsTitleAndNameOfEveryMelody) {
   }
 }
 
-TEST_F(CatalogueIntegrationTest, DownloadStoresTheMelodyWhereTheRepertoireListsIt) {
+TEST_P(CatalogueIntegrationTest, DownloadStoresTheMelodyWhereTheRepertoireListsIt) {
   ASSERT_EQ(Upload("tema:d=4,o=5,b=125:8c#6"), UploadOutcome::Sent);
   CatalogueListing found = SearchCatalogue(Catalogue(), "tema");
   ASSERT_EQ(found.entries.size(), 1u);
@@ -126,7 +136,7 @@ TEST_F(CatalogueIntegrationTest, DownloadStoresTheMelodyWhereTheRepertoireListsI
   EXPECT_EQ(BuildRepertoireList(home_), (MelodyList{{"tema", 23}}));
 }
 
-TEST_F(CatalogueIntegrationTest, AnUnknownMelodyStoresNothingAndKeepsTheOldFile) {
+TEST_P(CatalogueIntegrationTest, AnUnknownMelodyStoresNothingAndKeepsTheOldFile) {
   fs::create_directories(fs::path(home_) / "melodias");
   fs::path file = fs::path(home_) / "melodias" / "nadie.5";
   std::ofstream(file, std::ios::binary) << "nadie:d=4,o=5,b=100:c\r\n";
@@ -136,7 +146,7 @@ TEST_F(CatalogueIntegrationTest, AnUnknownMelodyStoresNothingAndKeepsTheOldFile)
   EXPECT_EQ(Slurp(file), "nadie:d=4,o=5,b=100:c\r\n");
 }
 
-TEST_F(CatalogueIntegrationTest, CommandLineUploadsSearchesDownloadsAndListsTheRepertoire) {
+TEST_P(CatalogueIntegrationTest, CommandLineUploadsSearchesDownloadsAndListsTheRepertoire) {
   auto cli = [this](std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), {"--home", home_, "--server", server_->BaseUrl()});
     return testing::RunProgram(TV_CLI, arguments, testing::IsolatedHomeEnvironment(folder_));

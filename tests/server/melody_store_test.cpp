@@ -6,29 +6,13 @@
 
 #include "search_text.h"
 #include "sqlite_melody_store.h"
+#include "store_test_melodies.h"
 #include "support/run_program.h"
 
 namespace tv::server {
 namespace {
 
 namespace fs = std::filesystem;
-
-StoredMelody Melody(std::string title, std::string file_name) {
-  StoredMelody melody;
-  melody.name = file_name.substr(0, file_name.find('.'));
-  melody.file_name = std::move(file_name);
-  melody.text = title + ":d=4,o=5,b=125:c,d,e";
-  melody.title = std::move(title);
-  return melody;
-}
-
-std::vector<std::string> FileNames(const std::vector<CatalogueEntry>& entries) {
-  std::vector<std::string> names;
-  for (const auto& entry : entries) {
-    names.push_back(entry.file_name);
-  }
-  return names;
-}
 
 class MelodyStoreTest : public ::testing::Test {
  protected:

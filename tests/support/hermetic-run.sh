@@ -6,9 +6,12 @@
 root=$(mktemp -d "${TMPDIR:-/tmp}/tv-test-XXXXXX") || exit 1
 trap 'rm -rf "$root"' EXIT
 trap 'exit 143' HUP INT TERM
-for folder in home config data cache runtime tmp; do
+for folder in home config data cache runtime; do
   mkdir -m 700 "$root/$folder" || exit 1
 done
+# The temporary folder can be passed through (not listed) by another user: a
+# test's private PostgreSQL runs as nobody when the tests run as root.
+chmod 711 "$root" && mkdir -m 711 "$root/tmp" || exit 1
 export HOME="$root/home" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" \
   XDG_CACHE_HOME="$root/cache" XDG_RUNTIME_DIR="$root/runtime" TMPDIR="$root/tmp"
 unset TONOVERBENA_HOME
