@@ -12,13 +12,18 @@
 #include "handlers.h"
 #include "http_server.h"
 #include "listening_socket.h"
+#include "reply_cache.h"
 #include "seed_loader.h"
+#include "sqlite_catalogue_feed.h"
 #include "sqlite_melody_store.h"
 #include "store_pool.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Searches and melodies already answered, kept while the catalogue stays as it is.
+constexpr std::size_t kReplyCacheBytes = 64u << 20;
 
 struct Options {
   std::string host = "127.0.0.1";
@@ -93,7 +98,9 @@ int Serve(const Options& options) {
     std::cerr << "Catálogo " << options.database.string() << ": " << store->Count() << " melodías\n";
   }
 
-  tv::server::CatalogueRoutes routes(stores, TV_NEWEST_VERSION);
+  tv::server::CatalogueCopy copy(std::make_unique<tv::server::SqliteCatalogueFeed>(options.database));
+  tv::server::ReplyCache replies(kReplyCacheBytes);
+  tv::server::CatalogueRoutes routes(stores, copy, replies, TV_NEWEST_VERSION);
   tv::server::HttpServer server(std::move(socket), options.http,
                                 [&routes](const tv::server::HttpRequest& request) { return routes.Answer(request); });
   std::cout << "Escuchando en http://" << options.host << ":" << port << std::endl;
