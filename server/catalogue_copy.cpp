@@ -57,11 +57,16 @@ void CatalogueCopy::CheckWithFeedHeld() {
   });
   {
     const std::unique_lock entries(entries_mutex_);
-    for (Place& place : places) {
-      place.start += text_.size();
+    if (places_.empty()) {  // the first load: a million melodies are not copied twice
+      text_ = std::move(text);
+      places_ = std::move(places);
+    } else {
+      for (Place& place : places) {
+        place.start += text_.size();
+      }
+      text_ += text;
+      places_.insert(places_.end(), places.begin(), places.end());
     }
-    text_ += text;
-    places_.insert(places_.end(), places.begin(), places.end());
   }
   generation_.fetch_add(1, std::memory_order_release);
 }

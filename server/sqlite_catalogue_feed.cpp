@@ -2,14 +2,9 @@
 
 namespace tv::server {
 
-SqliteCatalogueFeed::SqliteCatalogueFeed(const std::filesystem::path& database) {
-  if (sqlite3_open_v2(database.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-    const std::string reason = db_ ? sqlite3_errmsg(db_) : "sin memoria";
-    sqlite3_close(db_);
-    throw StoreError("No se puede abrir la base de datos " + database.string() + ": " + reason);
-  }
+SqliteCatalogueFeed::SqliteCatalogueFeed(const std::filesystem::path& database)
+    : db_(OpenDatabase(database, SQLITE_OPEN_READWRITE)) {
   try {
-    sqlite3_busy_timeout(db_, 5000);
     data_version_ = std::make_unique<SqliteStatement>(db_, "PRAGMA data_version");
     after_ = std::make_unique<SqliteStatement>(
         db_, "SELECT id, title, file_name FROM melodies WHERE id > ?1 ORDER BY id");
