@@ -32,6 +32,7 @@ struct Options {
   std::string seed;
   bool seed_given = false;
   tv::server::HttpServerSettings http;
+  int foreign_change_ms = 2;  // how late a change by another process may be seen
 };
 
 fs::path DefaultDatabase() {
@@ -98,7 +99,8 @@ int Serve(const Options& options) {
     std::cerr << "Catálogo " << options.database.string() << ": " << store->Count() << " melodías\n";
   }
 
-  tv::server::CatalogueCopy copy(std::make_unique<tv::server::SqliteCatalogueFeed>(options.database));
+  tv::server::CatalogueCopy copy(std::make_unique<tv::server::SqliteCatalogueFeed>(options.database),
+                                 std::chrono::milliseconds(options.foreign_change_ms));
   tv::server::ReplyCache replies(kReplyCacheBytes);
   tv::server::CatalogueRoutes routes(stores, copy, replies, TV_NEWEST_VERSION);
   tv::server::HttpServer server(std::move(socket), options.http,
@@ -133,6 +135,10 @@ int main(int argc, char** argv) {
   app.add_option("--plazo-peticion", request_seconds,
                  "Segundos que tiene una conexión para enviar su petición entera")
       ->check(CLI::Range(1, 3600))
+      ->capture_default_str();
+  app.add_option("--cambios-ajenos", options.foreign_change_ms,
+                 "Milisegundos que pueden pasar hasta ver lo que otro proceso cambie en la misma base de datos")
+      ->check(CLI::Range(1, 3600000))
       ->capture_default_str();
   app.add_option("--peticiones-por-conexion", options.http.requests_per_connection,
                  "Peticiones que atiende una conexión antes de cerrarla")

@@ -41,8 +41,10 @@ void ExpectTheUpload(httplib::Client& client) {
   EXPECT_NE(Body(client, "/mini.php").find(">1</span> melodía"), std::string::npos);
 }
 
+// Changes by other processes are looked for only once an hour here, so that
+// what the test sees comes from the upload itself.
 TEST(CatalogueFreshness, AnUploadIsFoundByTheVeryNextRequest) {
-  RunningCatalogue catalogue;
+  RunningCatalogue catalogue({"--cambios-ajenos", "3600000"});
   httplib::Client client("127.0.0.1", catalogue.Port());
   ExpectAnEmptyCatalogue(client);
   ASSERT_EQ(Body(client, kUpload).substr(0, 4), "200 ");
