@@ -92,10 +92,12 @@ HttpReply CatalogueRoutes::Upload(const HttpRequest& request) {
   if (const auto* refusal = std::get_if<UploadRefusal>(&check)) {
     return {400, UploadRefusalMessage(*refusal, file_name, contents)};
   }
-  if (stores_.Acquire()->Add(std::get<StoredMelody>(check)) == MelodyStore::AddResult::kDuplicate) {
+  const auto added = stores_.Acquire()->Add(std::get<StoredMelody>(check));
+  // The uploader's next request already finds it, even when another process stored it first.
+  copy_.Refresh();
+  if (added == MelodyStore::AddResult::kDuplicate) {
     return {409, UploadRefusalMessage(UploadRefusal::kDuplicate, file_name, contents)};
   }
-  copy_.Refresh();  // the uploader's next request already finds it
   return {200, StoredMessage(file_name)};
 }
 

@@ -68,4 +68,17 @@ TEST(CatalogueFreshness, AnUploadThroughAnotherProcessOnTheSameDatabaseIsSeen) {
   ExpectTheUpload(reading);
 }
 
+// A refused duplicate means another process stored it: this one's replies
+// show it at once, without waiting for its next look at the database.
+TEST(CatalogueFreshness, AnUploadRefusedAsStoredElsewhereIsSeenAtOnce) {
+  RunningCatalogue reader({"--cambios-ajenos", "3600000"});
+  RunningCatalogue writer({}, reader.Database());
+  httplib::Client reading("127.0.0.1", reader.Port());
+  httplib::Client writing("127.0.0.1", writer.Port());
+  ExpectAnEmptyCatalogue(reading);
+  ASSERT_EQ(Body(writing, kUpload).substr(0, 4), "200 ");
+  ASSERT_EQ(Body(reading, kUpload).substr(0, 4), "409 ");
+  ExpectTheUpload(reading);
+}
+
 }  // namespace
