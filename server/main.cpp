@@ -12,13 +12,18 @@
 #include "handlers.h"
 #include "http_server.h"
 #include "listening_socket.h"
+#include "reply_cache.h"
 #include "seed_loader.h"
+#include "sqlite_catalogue_feed.h"
 #include "store_opener.h"
 #include "store_pool.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Searches and melodies already answered, kept while the catalogue stays as it is.
+constexpr std::size_t kReplyCacheBytes = 64u << 20;
 
 struct Options {
   std::string host = "127.0.0.1";
@@ -27,6 +32,7 @@ struct Options {
   std::string seed;
   bool seed_given = false;
   tv::server::HttpServerSettings http;
+  int foreign_change_ms = 2;  // how late a change by another process may be seen
 };
 
 fs::path DefaultDatabase() {
@@ -90,9 +96,23 @@ int Serve(const Options& options) {
               << " melodías\n";
   }
 
-  tv::server::CatalogueRoutes routes(stores, TV_NEWEST_VERSION);
+  // SQLite's catalogue is this machine's: a copy in memory and the replies
+  // already given answer most requests. PostgreSQL's is shared by servers
+  // that keep nothing of their own.
+  std::unique_ptr<tv::server::CatalogueCopy> copy;
+  std::unique_ptr<tv::server::ReplyCache> replies;
+  std::unique_ptr<tv::server::CatalogueRoutes> routes;
+  if (tv::server::IsPostgresAddress(options.database)) {
+    routes = std::make_unique<tv::server::CatalogueRoutes>(stores, TV_NEWEST_VERSION);
+  } else {
+    copy = std::make_unique<tv::server::CatalogueCopy>(
+        std::make_unique<tv::server::SqliteCatalogueFeed>(options.database),
+        std::chrono::milliseconds(options.foreign_change_ms));
+    replies = std::make_unique<tv::server::ReplyCache>(kReplyCacheBytes);
+    routes = std::make_unique<tv::server::CatalogueRoutes>(stores, *copy, *replies, TV_NEWEST_VERSION);
+  }
   tv::server::HttpServer server(std::move(socket), options.http,
-                                [&routes](const tv::server::HttpRequest& request) { return routes.Answer(request); });
+                                [&routes](const tv::server::HttpRequest& request) { return routes->Answer(request); });
   std::cout << "Escuchando en http://" << options.host << ":" << port << std::endl;
 
   const sigset_t signals = StopSignals();
@@ -123,6 +143,10 @@ int main(int argc, char** argv) {
   app.add_option("--plazo-peticion", request_seconds,
                  "Segundos que tiene una conexión para enviar su petición entera")
       ->check(CLI::Range(1, 3600))
+      ->capture_default_str();
+  app.add_option("--cambios-ajenos", options.foreign_change_ms,
+                 "Milisegundos que pueden pasar hasta ver lo que otro proceso cambie en la misma base de datos")
+      ->check(CLI::Range(1, 3600000))
       ->capture_default_str();
   app.add_option("--peticiones-por-conexion", options.http.requests_per_connection,
                  "Peticiones que atiende una conexión antes de cerrarla")

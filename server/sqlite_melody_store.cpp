@@ -98,14 +98,8 @@ std::vector<CatalogueEntry> ReadEntries(auto& statement) {
 
 SqliteMelodyStore::SqliteMelodyStore(const std::filesystem::path& database) : random_(std::random_device{}()) {
   ConfigureSqliteOnce();
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  if (sqlite3_open_v2(database.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-    const std::string reason = db_ ? sqlite3_errmsg(db_) : "sin memoria";
-    sqlite3_close(db_);
-    throw StoreError("No se puede abrir la base de datos " + database.string() + ": " + reason);
-  }
+  db_ = OpenDatabase(database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   try {
-    sqlite3_busy_timeout(db_, 5000);
     Execute("PRAGMA journal_mode=WAL");
     Execute("PRAGMA synchronous=NORMAL");
     Execute("PRAGMA mmap_size=268435456");  // readers share the OS page cache instead of copying pages

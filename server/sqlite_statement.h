@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ namespace tv::server {
 
 // Throws StoreError with SQLite's own reason.
 [[noreturn]] void Fail(sqlite3* db, std::string_view what);
+
+// A connection to the database, NOMUTEX added to flags: each is used by one thread at a time.
+sqlite3* OpenDatabase(const std::filesystem::path& database, int flags);
 
 // A statement prepared once for the connection. Each use goes through a
 // Use, which resets it afterwards so that no read stays open between requests.

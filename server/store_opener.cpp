@@ -6,13 +6,9 @@
 #include "sqlite_melody_store.h"
 
 namespace tv::server {
-namespace {
-
 bool IsPostgresAddress(const std::string& database) {
   return database.starts_with("postgresql://") || database.starts_with("postgres://");
 }
-
-}  // namespace
 
 StoreOpener OpenerFor(const std::string& database) {
   if (IsPostgresAddress(database)) {

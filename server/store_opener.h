@@ -6,6 +6,9 @@
 
 namespace tv::server {
 
+// Whether --db names a PostgreSQL database (postgresql:// or postgres://).
+bool IsPostgresAddress(const std::string& database);
+
 // Opens connections to the storage that --db names: a PostgreSQL database for
 // a postgresql:// (or postgres://) address, else an SQLite file, whose folder
 // is created if missing.

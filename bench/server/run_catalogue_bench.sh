@@ -189,6 +189,7 @@ for size in $sizes; do
   row "sin lentos" 8 "$(measure "$catalogue_url" "$folder/melodia.txt" 8)" "$(measure "$nginx_url" "$folder/melodia.txt" 8)"
   row "con lentos" 8 "$(with_slow_clients "$catalogue_url" "$folder/melodia.txt" 8)" \
       "$(with_slow_clients "$nginx_url" "$folder/melodia.txt" 8)"
+  echo "catálogo: memoria máxima $(awk '/^VmHWM/ { print $2, $3 }' "/proc/$catalogue_pid/status")"
   stop "$nginx_pid"
   stop "$catalogue_pid"
 done
