@@ -5,8 +5,8 @@
 #include "cli/melody_source.h"
 #include "cli/sound_option.h"
 #include "core/file_extension.h"
-#include "platform/audio_codecs_library.h"
-#include "platform/fluid_synth_renderer.h"
+#include "platform/fluid_synth_engine.h"
+#include "platform/ring_tone_file.h"
 
 namespace tv {
 namespace {
@@ -39,16 +39,12 @@ void RunExport(CliContext& context, const ExportOptions& options) {
   nlohmann::json answer{{"name", nullptr}, {"out", nullptr}, {"format", InfoOf(request.format).name},
                         {"sound", SoundName(sound)}};
   std::optional<std::string> melody = MelodyText(options.melody, app);
-  std::string failure;
-  AudioCodecs* codecs = melody ? LoadAudioCodecs(failure) : nullptr;
-  if (melody && codecs == nullptr) app.dialogs().Show(failure, kProgramTitle, DialogIcon::Exclamation);
   bool written = false;
-  if (codecs != nullptr) {
+  if (melody) {
     MelodyRecord& record = app.Record();
     record.Rtttl = *melody;
-    FluidSynthEngine engine(context.Settings().Get(kSoundFontSetting), sound);
-    FluidSynthRenderer renderer(engine, RenderVoices::Lean, RenderChannels::Mono);
-    written = ExportRingTone(record, request, renderer, *codecs, app.dialogs());
+    written = ExportRingToneFile(context.Settings().Get(kSoundFontSetting), sound, record, request,
+                                 app.dialogs());
     answer["name"] = record.Name;
   }
   if (written) answer["out"] = request.outPath;

@@ -13,10 +13,7 @@ namespace tv {
 CatalogueActivity::CatalogueActivity(QWidget* anchor, BackgroundHttpClient& requests)
     : QFrame(anchor->parentWidget()), anchor_(anchor) {
   setObjectName(QStringLiteral("actividadCatalogo"));
-  setStyleSheet(QStringLiteral(
-      "#actividadCatalogo { background: #fff8ec; border: 2px solid #e8a317; border-radius: 10px; }"
-      "QProgressBar { border: 1px solid #dcc3a1; border-radius: 4px; background: #ffffff; }"
-      "QProgressBar::chunk { background: #c2185b; }"));
+  setStyleSheet(BusyStripStyleSheet(objectName()));
   auto* label = new QLabel(QStringLiteral("Consultando nuestro servidor…"), this);
   label->setObjectName(QStringLiteral("lblactividad"));
   auto* bar = new QProgressBar(this);
@@ -52,7 +49,13 @@ void CatalogueActivity::SetBusy(bool busy) {
   show();
   raise();
 }
-
+QString BusyStripStyleSheet(const QString& objectName) {
+  return QStringLiteral("#") + objectName +
+         QStringLiteral(
+             " { background: #fff8ec; border: 2px solid #e8a317; border-radius: 10px; }"
+             "QProgressBar { border: 1px solid #dcc3a1; border-radius: 4px; background: #ffffff; }"
+             "QProgressBar::chunk { background: #c2185b; }");
+}
 
 void DisableWhileBusy(BackgroundHttpClient& requests, const std::vector<QWidget*>& actions) {
   QObject::connect(&requests, &BackgroundHttpClient::busyChanged, actions.front(),

@@ -26,6 +26,10 @@ class CatalogueActivity : public QFrame {
   QWidget* anchor_;
 };
 
+// The look of a strip that shows work running: the frame of this objectName
+// and its progress bar.
+QString BusyStripStyleSheet(const QString& objectName);
+
 // The actions stay disabled while a catalogue request runs.
 void DisableWhileBusy(BackgroundHttpClient& requests, const std::vector<QWidget*>& actions);
 

@@ -25,9 +25,10 @@ DesktopProgram::DesktopProgram()
       app_(PreparedProgramFolder(dialogs_), dialogs_, settings_),
       curl_(catalogue_.connectTimeout, catalogue_.totalTimeout),
       http_(curl_),
-      synthesizer_(settings_.Get(kSoundFontSetting)),
+      synthesizer_(settings_.Get(kSoundFontSetting), StoredSound(settings_)),
       player_(synthesizer_),
-      context_{app_, {http_, catalogue_.baseUrl}, player_, "", http_} {
+      context_{app_, {http_, catalogue_.baseUrl}, player_, "", http_,
+               [this](Sound sound) { synthesizer_.SetSound(sound); }} {
   app_.SetFileDialog(fileDialog_);
 }
 

@@ -1,8 +1,6 @@
 #include "shell/options_view.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QPrinterInfo>
 #include <QSignalBlocker>
@@ -11,6 +9,7 @@
 #include "core/dialogs.h"
 #include "core/file_dialog.h"
 #include "platform/fluid_synth_engine.h"
+#include "shell/file_choice.h"
 #include "shell/printing/print_destination.h"
 #include "shell/qt_text.h"
 #include "shell/widget_factory.h"
@@ -26,29 +25,6 @@ SettingChoice ChooseInstalledPrinter(const QString& typed) {
 }
 
 QString StoredText(const std::string& stored) { return ToQt(stored); }
-
-// One description and pattern pair in the dialogs' stored form.
-std::string DialogFilter(const std::string& description, const std::string& pattern) {
-  const std::string nul(1, '\0');
-  return description + nul + pattern + nul + nul;
-}
-
-// A file chosen in the program's own file dialog, or an empty text.
-QString ChooseFile(FileDialog* dialogs, bool save, const std::string& title,
-                   const std::string& filter, const std::string& extension,
-                   const QString& current) {
-  if (dialogs == nullptr) return {};
-  FileDialogRecord record;
-  record.title = title;
-  record.filter = filter;
-  record.defaultExt = extension;
-  const QString path = ExpandHome(current);
-  const QFileInfo info(path);
-  record.initialDir = FromQt(path.isEmpty() ? QDir::homePath() : info.absolutePath());
-  record.file = FromQt(path.isEmpty() ? QString() : info.fileName());
-  const bool chosen = save ? dialogs->ShowSave(record) : dialogs->ShowOpen(record);
-  return chosen ? ToQt(record.file) : QString();
-}
 
 }  // namespace
 
@@ -68,7 +44,8 @@ OptionsView::OptionsView(QWidget* panel, ShellContext& context)
                                              "melodías"))),
       txtsoundfont(MakeLineEdit(page_, "txtsoundfont")),
       cmdsoundfont(MakeButton(page_, "cmdsoundfont", QStringLiteral("Elegir fichero…"),
-                              QStringLiteral("Elige un banco de sonidos SoundFont (.sf2)"))) {
+                              QStringLiteral("Elige un banco de sonidos SoundFont (.sf2)"))),
+      cmbsonido(MakeComboBox(page_, "cmbsonido", false)) {
   for (QWidget* control : std::vector<QWidget*>{Label4, cmbmarcas, Label3, cmbformatos}) {
     control->setProperty("large", true);
   }
@@ -84,6 +61,10 @@ OptionsView::OptionsView(QWidget* panel, ShellContext& context)
   txtsoundfont->setToolTip(QStringLiteral("Vacío para el banco de sonidos General MIDI instalado; "
                                           "se usa desde la próxima vez que abras el programa"));
   txtsoundfont->setPlaceholderText(QStringLiteral("El instalado (fluid-soundfont-gm)"));
+  for (Sound sound : {Sound::Instrument, Sound::PhoneBuzzer}) {
+    cmbsonido->addItem(QString::fromUtf8(SoundLabel(sound)), static_cast<int>(sound));
+  }
+  cmbsonido->setToolTip(QStringLiteral("Cómo suenan las melodías al escucharlas y al exportarlas"));
   settingFields_ = {
       {txtcatalogo, kCatalogueSetting, &ChooseCatalogueAddress, &StoredText},
       {txtimpresora, kPrinterSetting, &ChooseInstalledPrinter, &PrinterFieldText},
@@ -94,6 +75,7 @@ OptionsView::OptionsView(QWidget* panel, ShellContext& context)
   }
   connect(cmdimpresora, &QPushButton::clicked, this, &OptionsView::cmdimpresora_Click);
   connect(cmdsoundfont, &QPushButton::clicked, this, &OptionsView::cmdsoundfont_Click);
+  connect(cmbsonido, &QComboBox::activated, this, &OptionsView::cmbsonido_Click);
   // A brand picked by the user or by the program lists that brand's models.
   connect(cmbmarcas, &QComboBox::currentIndexChanged, this, &OptionsView::cmbmarcas_Click);
   Arrange();
@@ -109,6 +91,7 @@ void OptionsView::Arrange() {
   settings->addRow(QStringLiteral("Impresora o fichero PDF:"), MakeRow({txtimpresora, cmdimpresora}));
   settings->addRow(QStringLiteral("Banco de sonidos (SoundFont):"),
                    MakeRow({txtsoundfont, cmdsoundfont}));
+  settings->addRow(QStringLiteral("&Sonido:"), cmbsonido);
   QVBoxLayout* column = MakeColumn({Label4, cmbmarcas});
   column->addSpacing(14);
   column->addWidget(Label3);
@@ -128,6 +111,8 @@ void OptionsView::ShowStoredSettings() {
   for (const SettingField& entry : settingFields_) {
     entry.field->setText(entry.shown(context_.app.settings().Get(entry.setting)));
   }
+  cmbsonido->setCurrentIndex(
+      cmbsonido->findData(static_cast<int>(StoredSound(context_.app.settings()))));
   // The address in use: the stored one, else the default.
   txtcatalogo->setText(ToQt(context_.catalogue.baseUrl));
 }
@@ -176,6 +161,17 @@ void OptionsView::cmdsoundfont_Click() {
   if (chosen.isEmpty()) return;
   txtsoundfont->setText(chosen);
   StoreSetting(settingFields_[2]);
+}
+
+void OptionsView::cmbsonido_Click() {
+  const auto sound = static_cast<Sound>(cmbsonido->currentData().toInt());
+  if (!StoreSound(context_.app.settings(), sound)) {
+    context_.app.dialogs().Show("No se ha podido guardar el ajuste en el fichero de ajustes.",
+                                kProgramTitle, DialogIcon::Exclamation);
+    ShowStoredSettings();
+    return;
+  }
+  if (context_.useSound) context_.useSound(sound);
 }
 
 void OptionsView::Open() {

@@ -13,7 +13,7 @@ namespace tv {
 
 // The choice of phone: a brand, then one of its models or formats (or any
 // text typed in), stored when the view is left. Below it the catalogue's
-// address, the printer or PDF file and the SoundFont, each stored as soon as
+// address, the printer or PDF file, the SoundFont and the sound, each stored as soon as
 // it is typed or chosen, or refused with the old value kept.
 class OptionsView : public QObject {
   Q_OBJECT
@@ -49,6 +49,7 @@ class OptionsView : public QObject {
   void StoreAllSettings();
   void cmdimpresora_Click();
   void cmdsoundfont_Click();
+  void cmbsonido_Click();
 
   ShellContext& context_;
   PhoneModelTable PhoneModelTable_{};
@@ -63,6 +64,7 @@ class OptionsView : public QObject {
   QPushButton* cmdimpresora;
   QLineEdit* txtsoundfont;
   QPushButton* cmdsoundfont;
+  QComboBox* cmbsonido;
   std::vector<SettingField> settingFields_;
   bool storing_ = false;
 };

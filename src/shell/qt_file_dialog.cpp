@@ -1,6 +1,7 @@
 #include "shell/qt_file_dialog.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 
 #include "shell/qt_text.h"
 
@@ -16,6 +17,13 @@ QString NameFilter(const QString& description, const QString& pattern) {
     return QStringLiteral("Ficheros ") + patterns + QStringLiteral(" ") + inBrackets;
   }
   return label.contains(inBrackets) ? label : label + QStringLiteral(" ") + inBrackets;
+}
+
+// The extension of a filter's first pattern ("ogg" of "OGG (*.ogg)"), or
+// an empty text when it has none of its own.
+QString FirstSuffix(const QString& filter) {
+  static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([A-Za-z0-9]+)[ )]"));
+  return pattern.match(filter).captured(1);
 }
 
 bool ShowDialog(QWidget* owner, FileDialogRecord& record, QFileDialog::AcceptMode mode) {
@@ -35,6 +43,15 @@ bool ShowDialog(QWidget* owner, FileDialogRecord& record, QFileDialog::AcceptMod
                           ? record.filterIndex - 1
                           : 0;
     dialog.selectNameFilter(filters.at(index));
+    // A name typed without extension gets the one of the filter chosen.
+    if (mode == QFileDialog::AcceptSave && filters.size() > 1) {
+      auto follow = [&dialog](const QString& filter) {
+        const QString suffix = FirstSuffix(filter);
+        if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
+      };
+      follow(filters.at(index));
+      QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+    }
   }
   dialog.setDirectory(ToQt(record.initialDir));
   dialog.selectFile(ToQt(record.file));

@@ -5,17 +5,21 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include "shell/entry_list.h"
+#include "shell/ring_tone_export_action.h"
 #include "shell/shell_context.h"
 
 namespace tv {
 
 // The melodies stored on this computer: the shared list filled from the
 // melody folder, and the buttons that play, convert and print the selected
-// one, with the four controls a conversion fills. The result can be selected
-// and copied, never edited.
+// one, with the four controls a conversion fills. The result can be selected,
+// copied and saved, never edited. Below the buttons, the selected melody is
+// exported as an audio ring tone; old ring-tone files are imported by the
+// button under the list or dropped on the list.
 class RepertoireView : public QObject {
   Q_OBJECT
 
@@ -32,12 +36,24 @@ class RepertoireView : public QObject {
   // Enter or a double click on an entry converts it.
   void EntryActivated();
 
+ protected:
+  // Files dropped on the list are imported.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void picconvertir_Click();
   void picreproducir_Click();
   void picimprimir_Click();
   void cmdcopiar_Click();
+  void cmdguardar_Click();
+  void cmdexportar_Click();
+  void cmdimportar_Click();
   void Arrange();
+  // The selected entry's melody, or nothing (the user told why).
+  std::optional<std::string> SelectedRtttl();
+  // Lists the melody folder again with the entry selected.
+  void ImportFiles(const QStringList& paths);
+  void UpdateSaveButton();
 
   ShellContext& context_;
   EntryList& List1;
@@ -53,6 +69,14 @@ class RepertoireView : public QObject {
   QToolButton* picconvertir;
   QToolButton* picimprimir;
   QPushButton* cmdcopiar;
+  QPushButton* cmdguardar;
+  QPushButton* cmdexportar;
+  QLabel* lblsegundos;
+  QSpinBox* txtsegundos;
+  QPushButton* cmdimportar;
+  RingToneExportAction* exporter_;
+  // The model the shown result was converted for; empty when none is shown.
+  std::string shownModel_;
 };
 
 }  // namespace tv

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/application.h"
+#include "audio/sound.h"
 #include "catalogue/catalogue_connection.h"
 #include "midi/player.h"
 
@@ -21,6 +23,9 @@ struct ShellContext {
   std::string programVersion;
   // The transfer under `catalogue`: whether a request runs, and its cancellation.
   BackgroundHttpClient& requests;
+  // Plays with the sound chosen in the options from now on; unset when the
+  // run plays through no synthesizer.
+  std::function<void(Sound)> useSound = {};
 };
 
 }  // namespace tv

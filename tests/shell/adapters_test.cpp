@@ -42,42 +42,6 @@ void AnswerNextMessageBox(SeenDialog& seen) {
   });
 }
 
-struct TypedDialog {
-  QWidget* owner = nullptr;
-  QString saveText;
-  QString question;  // the overwrite question, when one was asked
-  QObject watch;
-};
-
-// Types a name into the next file dialog's name field and presses Enter, as
-// a user does; an overwrite question is answered yes. It watches for as long
-// as seen lives.
-void TypeIntoNextFileDialog(const QString& name, TypedDialog& seen) {
-  auto* poll = new QTimer(&seen.watch);
-  QObject::connect(poll, &QTimer::timeout, [name, &seen] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* question = qobject_cast<QMessageBox*>(modal)) {
-      seen.question = question->text();
-      question->button(QMessageBox::Yes)->click();
-      return;
-    }
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    if (dialog == nullptr || !seen.saveText.isEmpty()) return;
-    seen.owner = dialog->parentWidget();
-    for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons()) {
-      if (dialog->findChild<QDialogButtonBox*>()->buttonRole(button) == QDialogButtonBox::AcceptRole) {
-        seen.saveText = button->text();
-      }
-    }
-    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    field->selectAll();
-    QTest::keyClicks(field, name);
-    // Pressed from the event loop: a question it raises is answered above.
-    QTimer::singleShot(0, field, [field] { QTest::keyClick(field, Qt::Key_Return); });
-  });
-  poll->start(20);
-}
-
 void WriteVersionFile(const ShellRig& rig, const char* content) {
   std::ofstream(rig.ProgramFolder() + "/ver.dat", std::ios::binary) << content;
 }

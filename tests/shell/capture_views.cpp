@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -82,6 +83,15 @@ std::unique_ptr<tv::MainWindow> CaptureViews(tv::testing::ShellRig& rig, const Q
   SelectRow(*window, 0);
   Click(*window, "picconvertir");
   Save(*window, "repertorio.png");
+  // The export's save dialog waits in its own loop: it is taken from a timer.
+  tv::testing::WhenReady(
+      [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; }, [] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QTest::qWait(400);
+        Save(*dialog, "exportar.png");
+        dialog->reject();
+      });
+  Click(*window, "cmdexportar");
 
   OpenView(*window, "cmdinicio");
   QTest::keyClicks(Find<QLineEdit>(*window, "txtcomponombremelodia"), QStringLiteral("Fiesta"));
@@ -104,6 +114,7 @@ std::unique_ptr<tv::MainWindow> CaptureViews(tv::testing::ShellRig& rig, const Q
 int main(int argc, char** argv) {
   tv::PrepareWebEngine();
   QApplication application(argc, argv);
+  tv::UseSpanishQtTexts(application);
   if (argc < 2) {
     std::fprintf(stderr, "Uso: shell_capture_views CARPETA\n");
     return 2;

@@ -3,9 +3,13 @@
 #include <fstream>
 
 #include <QDir>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "app/program_folder.h"
@@ -58,6 +62,45 @@ void AnswerNextFileDialog(const QString& path, FileDialogSeen* seen) {
     }
     if (dialog->selectedFiles().value(0) != expected) qFatal("The save dialog did not take the chosen file");
     QMetaObject::invokeMethod(dialog, "accept");
+  });
+  poll->start(20);
+}
+
+void TypeIntoNextFileDialog(const QString& name, TypedDialog& seen, const QString& filter) {
+  auto* poll = new QTimer(&seen.watch);
+  QObject::connect(poll, &QTimer::timeout, [name, filter, &seen] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+      if (QAbstractButton* yes = question->button(QMessageBox::Yes)) {
+        seen.question = question->text();
+        yes->click();
+      }
+      return;
+    }
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (dialog == nullptr || !seen.saveText.isEmpty()) return;
+    seen.owner = dialog->parentWidget();
+    seen.filters = dialog->nameFilters();
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    for (QAbstractButton* button : buttons->buttons()) {
+      if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) seen.saveText = button->text();
+    }
+    if (!filter.isEmpty()) {
+      auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      types->setFocus();
+      QTest::keyClick(types, Qt::Key_Home);
+      for (int i = 0; i < types->count() && !types->currentText().startsWith(filter); ++i) {
+        QTest::keyClick(types, Qt::Key_Down);
+      }
+    }
+    // A path is the user going to its folder first, then typing its name.
+    const QFileInfo typed(name);
+    if (typed.isAbsolute()) dialog->setDirectory(typed.absolutePath());
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    field->selectAll();
+    QTest::keyClicks(field, typed.isAbsolute() ? typed.fileName() : name);
+    // Pressed from the event loop: a question it raises is answered above.
+    QTimer::singleShot(0, field, [field] { QTest::keyClick(field, Qt::Key_Return); });
   });
   poll->start(20);
 }

@@ -92,6 +92,20 @@ struct FileDialogSeen {
 // when the path is empty.
 void AnswerNextFileDialog(const QString& path, FileDialogSeen* seen = nullptr);
 
+struct TypedDialog {
+  QWidget* owner = nullptr;
+  QString saveText;
+  QString question;  // the overwrite question, when one was asked
+  QStringList filters;
+  QObject watch;
+};
+
+// Types a name into the next file dialog's name field and presses Enter, as
+// a user does (a path: after going to its folder), after picking the filter that starts with `filter` (when
+// given) with the arrow keys; an overwrite question is answered yes. It
+// watches for as long as seen lives.
+void TypeIntoNextFileDialog(const QString& name, TypedDialog& seen, const QString& filter = {});
+
 // Runs `act` once `ready` holds, checking from the event loop: the way to act
 // while the program waits in a modal box or for a catalogue reply.
 void WhenReady(std::function<bool()> ready, std::function<void()> act);
