@@ -13,6 +13,7 @@
 #include "audio/ring_tone_export.h"
 #include "core/file_extension.h"
 #include "importers/imported_melody.h"
+#include "platform/fluid_synth_engine.h"
 #include "platform/ring_tone_file.h"
 #include "shell/catalogue_activity.h"
 #include "shell/file_choice.h"
