@@ -248,14 +248,17 @@ void RepertoireView::ImportFiles(const QStringList& paths) {
 }
 
 bool RepertoireView::eventFilter(QObject* watched, QEvent* event) {
+  // Only drags are looked at: other events reach the viewport while the list
+  // is being destroyed, when it can no longer be asked anything.
+  const QEvent::Type type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
   if (watched != List1.viewport() || !page_->isVisible()) return false;
-  if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+  if (type == QEvent::DragEnter || type == QEvent::DragMove) {
     auto* drag = static_cast<QDropEvent*>(event);
     if (!drag->mimeData()->hasUrls()) return false;
     drag->acceptProposedAction();
     return true;
   }
-  if (event->type() != QEvent::Drop) return false;
   auto* drop = static_cast<QDropEvent*>(event);
   QStringList paths;
   for (const QUrl& url : drop->mimeData()->urls()) {
