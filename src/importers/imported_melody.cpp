@@ -60,6 +60,8 @@ std::string ToRtttl(const ImportedMelody& melody) {
   return text;
 }
 
+double Quarters(const ImportedNote& note) { return 4.0 / note.duration * (note.dotted ? 1.5 : 1.0); }
+
 double NearestDuration(double quarters, ImportedNote& note) {
   struct Length {
     int duration;
@@ -89,7 +91,7 @@ double NearestDuration(double quarters, ImportedNote& note) {
 }
 
 void MakeTriplet(ImportedNote& note) {
-  NearestDuration(4.0 / note.duration * (note.dotted ? 1.5 : 1.0) * 2 / 3, note);
+  NearestDuration(Quarters(note) * 2 / 3, note);
 }
 
 void FinishImport(ImportedMelody& melody, const CountedLosses& counted) {

@@ -45,6 +45,9 @@ void FinishImport(ImportedMelody& melody, const CountedLosses& counted);
 // take: no ":", ",", "#", brackets, control characters, "/" or "\", no
 // leading "." or "-", blanks trimmed; the fallback, cleaned the same way,
 // when nothing is left, and a fixed name when neither leaves anything.
+// A note's length in quarter notes.
+double Quarters(const ImportedNote& note);
+
 // The RTTTL duration, dotted or not, nearest to a length in quarter notes
 // (compared as ratios, so that short notes count as much as long ones); the
 // distance, as the logarithm of the ratio.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "formats/smart_messaging.h"
 #include "importers/imported_melody.h"
 #include "importers/importer.h"
 #include "importers/midi_reader.h"
@@ -24,7 +25,7 @@ constexpr double kClearlyNearer = 0.05;
 // shortest or longest note; within their range no length is this far.
 constexpr double kMisfit = 0.25;
 
-double Quarters(const ImportedNote& note) { return 4.0 / note.duration * (note.dotted ? 1.5 : 1.0); }
+
 
 struct Piece {
   double start;
@@ -149,17 +150,14 @@ double FittedQuarter(const std::vector<Piece>& pieces) {
   return seconds / quarters;
 }
 
-// The file's own tempo when its notes fit it; else the fitted one, on a tempo
-// of the usual RTTTL list when one is near.
+// The file's own tempo when its notes fit it; else the fitted one, on one of
+// the usual tempos (the ones a ring tone can carry) when one is near.
 long ChooseBeat(const std::vector<Piece>& pieces, double fileQuarter) {
   if (BeatInRange(fileQuarter) && FitOf(pieces, fileQuarter).error < kGoodFit) {
     return std::lround(60 / fileQuarter);
   }
-  static constexpr long kUsual[] = {25,  28,  31,  35,  40,  45,  50,  56,  63,  70,  80,
-                                    90,  100, 112, 125, 140, 160, 180, 200, 225, 250, 285,
-                                    320, 355, 400, 450, 500, 565, 635, 715, 800, 900};
   double beat = 60 / FittedQuarter(pieces);
-  for (long usual : kUsual) {
+  for (long usual : OttTempos()) {
     if (std::fabs(beat - static_cast<double>(usual)) <= static_cast<double>(usual) * 0.05) {
       return usual;
     }
