@@ -5,7 +5,7 @@
 #include "core/melody_record.h"
 #include "core/parse_check.h"
 #include "formats/dispatcher.h"
-#include "keypress_rows.h"
+#include "support/keypress_rows.h"
 #include "support/converter_case.h"
 
 namespace tv::testing {

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/parse_check.h"
-#include "keypress_rows.h"
+#include "support/keypress_rows.h"
 #include "support/cli_home_test.h"
 
 namespace tv::testing {
