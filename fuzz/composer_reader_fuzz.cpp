@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (outcome.PendingRtttl) {
     tv::MelodyRecord record;
-    tv::InitMelodyRecord(record);
+    tv::InitMelodyRecord(record, "");
     record.Rtttl = *outcome.PendingRtttl;
     if (tv::ParseRtttl(record) == tv::kCodeFailure) {
       tv::fuzz::Fail("the composer's RTTTL parses", *outcome.PendingRtttl);

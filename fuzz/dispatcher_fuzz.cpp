@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string melody(reinterpret_cast<const char*>(data + 2), size - 2);
 
   tv::MelodyRecord record;
-  tv::InitMelodyRecord(record);
+  tv::InitMelodyRecord(record, "");
   tv::fuzz::SilentDialogs dialogs;
   tv::ConversionServices services{dialogs};
   tv::ConversionRequest request{"Tema", 0, model.text, "/nonexistent", baseOctave};

@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
   tv::MelodyRecord record;
-  tv::InitMelodyRecord(record);
+  tv::InitMelodyRecord(record, "");
   record.Rtttl.assign(reinterpret_cast<const char*>(data + 1), size - 1);
   tv::ParseRtttl(record);
   tv::KwsFileBytes(record, data[0] % 10);

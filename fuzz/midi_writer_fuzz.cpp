@@ -20,7 +20,7 @@ std::uint32_t BigEndian32(const tv::MidiBytes& bytes, std::size_t at) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tv::MelodyRecord record;
-  tv::InitMelodyRecord(record);
+  tv::InitMelodyRecord(record, "");
   record.Rtttl.assign(reinterpret_cast<const char*>(data), size);
   tv::ParseRtttl(record);
   const std::optional<tv::MidiBytes> file = tv::MidiFileBytes(record);

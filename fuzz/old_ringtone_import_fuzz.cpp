@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   tv::fuzz::RequireUtf8(*reading.rtttl, "an imported melody is valid UTF-8");
   tv::MelodyRecord record;
-  tv::InitMelodyRecord(record);
+  tv::InitMelodyRecord(record, "");
   record.Rtttl = *reading.rtttl;
   if (tv::ParseRtttl(record) != 0 || record.Notes.empty()) {
     tv::fuzz::Fail("an imported melody parses", *reading.rtttl);

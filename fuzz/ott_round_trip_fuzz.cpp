@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tv::MelodyRecord record;
-  tv::InitMelodyRecord(record);
+  tv::InitMelodyRecord(record, "");
   record.Rtttl.assign(reinterpret_cast<const char*>(data), size);
   if (tv::ParseRtttl(record) != 0) return 0;
   int moved = 0;

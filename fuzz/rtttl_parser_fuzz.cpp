@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tv::MelodyRecord record;
-  tv::InitMelodyRecord(record);
+  tv::InitMelodyRecord(record, "");
   record.Rtttl.assign(reinterpret_cast<const char*>(data), size);
   const tv::ParseCode code = tv::ParseRtttl(record);
   const bool named_note = code >= 0 && static_cast<std::size_t>(code) <= record.Notes.size();

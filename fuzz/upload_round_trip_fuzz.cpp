@@ -30,7 +30,7 @@ void CheckRepertoire(const tv::StoredMelody& melody) {
     tv::fuzz::Fail("the repertoire entry opens the downloaded file", entry->text);
   }
   tv::MelodyRecord record;
-  tv::InitMelodyRecord(record);
+  tv::InitMelodyRecord(record, "");
   tv::fuzz::SilentDialogs dialogs;
   tv::ConversionServices services{dialogs};
   tv::ConversionRequest request{entry->text, entry->MelodyNumber, " RTTTL (cable)", kFolder, std::nullopt};

@@ -37,7 +37,7 @@ double ExportAll(const std::vector<std::string>& melodies, tv::AudioFormat forma
   tv::MelodyRecord record;
   double seconds = 0;
   for (const std::string& melody : melodies) {
-    tv::InitMelodyRecord(record);
+    tv::InitMelodyRecord(record, "");
     record.Rtttl = melody;
     Clock::time_point start = Clock::now();
     if (!tv::ExportRingTone(record, {format, kRingToneSeconds, out}, renderer, codecs, dialogs)) {

@@ -17,7 +17,7 @@ const std::vector<std::string>& Corpus() {
 
 void BM_ParseCorpus(benchmark::State& state) {
   tv::MelodyRecord record;
-  tv::InitMelodyRecord(record);
+  tv::InitMelodyRecord(record, "");
   for (auto _ : state) {
     for (const std::string& melody : Corpus()) {
       record.Rtttl = melody;
@@ -30,7 +30,7 @@ void BM_ParseCorpus(benchmark::State& state) {
 
 void BM_Tempo125Corpus(benchmark::State& state) {
   tv::MelodyRecord record;
-  tv::InitMelodyRecord(record);
+  tv::InitMelodyRecord(record, "");
   std::size_t failures = 0;
   for (auto _ : state) {
     for (const std::string& melody : Corpus()) {

@@ -25,7 +25,7 @@ class CountingDialogs : public tv::Dialogs {
 
 void ConvertCorpus(benchmark::State& state, const std::string& model) {
   tv::MelodyRecord record;
-  tv::InitMelodyRecord(record);
+  tv::InitMelodyRecord(record, "");
   CountingDialogs dialogs;
   tv::ConversionServices services{dialogs};
   tv::ConversionRequest request{"Tema", 0, model, "", std::nullopt};

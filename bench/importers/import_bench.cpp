@@ -42,7 +42,7 @@ std::vector<std::string> WriteFiles(const fs::path& folder, const std::string& s
   std::vector<std::string> paths;
   for (const std::string& melody : tv::bench::GenerateMelodyCorpus(kFiles)) {
     tv::MelodyRecord record;
-    tv::InitMelodyRecord(record);
+    tv::InitMelodyRecord(record, "");
     record.Rtttl = melody;
     std::string bytes = encode(record);
     if (bytes.empty()) continue;

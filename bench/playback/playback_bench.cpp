@@ -43,8 +43,9 @@ double TimeToFirstSound(tv::FluidSynthEngine& engine, tv::MelodyRecord& record,
 
 int main() {
   tv::MelodyRecord record;
-  tv::InitMelodyRecord(record);
-  std::string wavPath = tv::GetTempFolder() + "playback_bench.wav";
+  const std::string tempFolder = tv::GetTempFolder();
+  tv::InitMelodyRecord(record, tempFolder);
+  std::string wavPath = tempFolder + "playback_bench.wav";
   tv::FluidSynthEngine engine("");
   double first = TimeToFirstSound(engine, record, wavPath);
   std::vector<double> later;

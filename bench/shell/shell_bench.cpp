@@ -136,14 +136,13 @@ int main(int argc, char** argv) {
   const std::string configHome = home.filePath(QStringLiteral("config")).toStdString();
   setenv("TONOVERBENA_HOME", programFolder.c_str(), 1);
   setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-  setenv("TONOVERBENA_SPLASH_MS", "0", 1);
   const int port = FreePort();
   const std::string base = "http://127.0.0.1:" + std::to_string(port);
   tv::SettingsFile(tv::DefaultSettingsPath()).Set(tv::kCatalogueSetting, base);
 
   tv::PrepareWebEngine();
   QApplication application(argc, argv);
-  tv::DesktopProgram program;
+  tv::DesktopProgram program({.splashMilliseconds = 0});
   tv::MainWindow* window = nullptr;
   double shown = 0;
   struct FirstPaint : QObject {

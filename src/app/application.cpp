@@ -4,12 +4,14 @@
 
 namespace tv {
 
-Application::Application(std::string programFolder, Dialogs& dialogs, SettingsStore& settings)
+Application::Application(std::string programFolder, std::string tempFolder, Dialogs& dialogs,
+                         SettingsStore& settings)
     : programFolder_(std::move(programFolder)),
+      tempFolder_(std::move(tempFolder)),
       dialogs_(dialogs),
       settings_(settings),
       selectedModel_(GetRegString(settings, kModelSetting)) {
-  InitMelodyRecord(record_);
+  ResetRecord();
 }
 
 bool Application::StoreSelectedModel(const std::string& model) {

@@ -17,9 +17,14 @@ namespace tv {
 // the command line: the working melody, the chosen phone and the folders.
 class Application {
  public:
-  Application(std::string programFolder, Dialogs& dialogs, SettingsStore& settings);
+  // tempFolder: the private temporary folder with its trailing "/" (empty
+  // when there is none), where playback writes its file.
+  Application(std::string programFolder, std::string tempFolder, Dialogs& dialogs,
+              SettingsStore& settings);
 
   MelodyRecord& Record() { return record_; }
+  // Puts the working melody back into its initial state.
+  void ResetRecord() { InitMelodyRecord(record_, tempFolder_); }
   Dialogs& dialogs() { return dialogs_; }
   SettingsStore& settings() { return settings_; }
   const std::string& ProgramFolder() const { return programFolder_; }
@@ -54,6 +59,7 @@ class Application {
                             std::optional<int> baseOctaveOverride) const;
 
   std::string programFolder_;
+  std::string tempFolder_;
   Dialogs& dialogs_;
   SettingsStore& settings_;
   MelodyRecord record_;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/program_folder.h"
+#include "core/temp_folder.h"
 
 namespace tv {
 
@@ -23,7 +24,7 @@ Application& CliContext::App() {
     if (!programFolderReady_) {
       std::cerr << "No se ha podido crear la carpeta del programa: " << folder << "\n";
     }
-    app_ = std::make_unique<Application>(folder, ConsoleBoxes(), Settings());
+    app_ = std::make_unique<Application>(folder, GetTempFolder(), ConsoleBoxes(), Settings());
     app_->SetFileDialog(fileDialog_);
   }
   return *app_;

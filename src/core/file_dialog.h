@@ -1,40 +1,43 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tv {
 
-// What a file-name dialog is shown with and what it answers, field by field.
-struct FileDialogRecord {
-  std::int32_t owner = 0;       // owner window; 0 = none
-  std::string filter;           // description and pattern pairs, NUL-separated, two NULs at the end
-  std::int16_t filterIndex = 1; // 1-based pair selected; the user's choice on return
-  std::string file;             // the initial name; the chosen path on return
-  std::int16_t maxFile = 260;   // longest name the caller asked for
-  std::string fileTitle;        // on return: the chosen file's name without its folder
-  std::string initialDir;
+// One entry of a file dialog's type list: "MIDI (*.mid)" and "*.mid".
+struct FileFilter {
+  std::string description;
+  std::string pattern;  // one or more patterns separated by ";"
+  bool operator==(const FileFilter&) const = default;
+};
+
+// What a file-name dialog is shown with.
+struct FileDialogRequest {
   std::string title;
-  std::int32_t flags = 0;
-  std::int16_t fileExtension = 0;  // on return: where the extension starts in file
-  std::string defaultExt;          // added when the user types no extension
+  std::string folder;  // where it opens
+  std::string name;    // the name it proposes
+  std::vector<FileFilter> filters;
+  int filterIndex = 1;  // 1-based; one past the list selects the first
+  std::string defaultExtension;  // added to a typed name that has none
+};
+
+// What the user chose: the path as the dialog gives it, and the 1-based
+// filter selected at the end (0 when the dialog cannot tell).
+struct FileDialogAnswer {
+  std::string path;
+  int filterIndex = 0;
 };
 
 // The platform's save and open dialogs (Qt in the desktop program, an answer
-// given on the command line). False when the user cancelled or the dialog
-// failed; the record is then left as it was.
+// given on the command line). Nothing when the user cancelled or the dialog
+// failed.
 class FileDialog {
  public:
   virtual ~FileDialog() = default;
-  virtual bool ShowSave(FileDialogRecord& record) = 0;
-  virtual bool ShowOpen(FileDialogRecord& record) = 0;
+  virtual std::optional<FileDialogAnswer> ShowSave(const FileDialogRequest& request) = 0;
+  virtual std::optional<FileDialogAnswer> ShowOpen(const FileDialogRequest& request) = 0;
 };
-
-// Fills the answer fields for a path the user chose, the way every dialog
-// reports it: the default extension added when the name has none, the
-// name without its folder, and the character position after the last dot
-// of the name (the path's length when there is no dot, 0 when the name ends
-// in one).
-void SetChosenPath(FileDialogRecord& record, std::string path);
 
 }  // namespace tv

@@ -1,7 +1,5 @@
 #include "core/melody_record.h"
 
-#include "core/temp_folder.h"
-
 namespace tv {
 
 const char* const kSampleMelody =
@@ -15,7 +13,7 @@ const char* const kCredits =
     "Motor de tonos TonoVerbena";
 }
 
-void InitMelodyRecord(MelodyRecord& record) {
+void InitMelodyRecord(MelodyRecord& record, std::string tempPath) {
   record.Instrument = 99L;
   record.Credits = kCredits;
   record.VersionText = "MIDI by Cantoral v";
@@ -24,7 +22,7 @@ void InitMelodyRecord(MelodyRecord& record) {
   record.DefaultDuration = 4L;
   record.DefaultOctave = 5L;
   record.Rtttl = kSampleMelody;
-  record.TempPath = GetTempFolder();
+  record.TempPath = std::move(tempPath);
   record.Notes.assign(kMaxPieces, NoteRecord{});
 }
 

@@ -35,7 +35,9 @@ inline constexpr int kMaxPieces = 5001;
 // The melody every fresh record starts with.
 extern const char* const kSampleMelody;
 
-// Puts the record into its initial state; OutputFile is left alone.
-void InitMelodyRecord(MelodyRecord& record);
+// Puts the record into its initial state, playing through the given
+// temporary folder (with its trailing "/"; empty: no playback file can be
+// written); OutputFile is left alone.
+void InitMelodyRecord(MelodyRecord& record, std::string tempPath);
 
 }  // namespace tv

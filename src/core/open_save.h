@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/file_dialog.h"
@@ -46,8 +47,9 @@ class clsOpenSave {
   bool CancelError() const { return cancelError_; }
 
  private:
-  using Show = bool (FileDialog::*)(FileDialogRecord&);
+  using Show = std::optional<FileDialogAnswer> (FileDialog::*)(const FileDialogRequest&);
   bool ShowDialog(Show show);
+  FileDialogRequest Request() const;
 
   FileDialog& dialog_;
   std::int16_t fileExt_ = 0;

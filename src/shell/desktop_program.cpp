@@ -1,6 +1,7 @@
 #include "shell/desktop_program.h"
 
 #include "app/program_folder.h"
+#include "core/temp_folder.h"
 #include "shell/main_window.h"
 #include "shell/splash_window.h"
 
@@ -19,16 +20,16 @@ std::string PreparedProgramFolder(Dialogs& dialogs) {
 
 }  // namespace
 
-DesktopProgram::DesktopProgram()
+DesktopProgram::DesktopProgram(const StartOptions& options)
     : settings_(DefaultSettingsPath()),
       catalogue_(ReadCatalogueSettings(settings_, "")),
-      app_(PreparedProgramFolder(dialogs_), dialogs_, settings_),
+      app_(PreparedProgramFolder(dialogs_), GetTempFolder(), dialogs_, settings_),
       curl_(catalogue_.connectTimeout, catalogue_.totalTimeout),
       http_(curl_),
       synthesizer_(settings_.Get(kSoundFontSetting), StoredSound(settings_)),
       player_(synthesizer_),
       context_{app_, {http_, catalogue_.baseUrl}, player_, "", http_,
-               [this](Sound sound) { synthesizer_.SetSound(sound); }} {
+               [this](Sound sound) { synthesizer_.SetSound(sound); }, options.splashMilliseconds} {
   app_.SetFileDialog(fileDialog_);
 }
 

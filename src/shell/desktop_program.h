@@ -18,12 +18,17 @@ namespace tv {
 class MainWindow;
 class SplashWindow;
 
+// What the one starting the program may choose of its start.
+struct StartOptions {
+  int splashMilliseconds = kSplashMilliseconds;
+};
+
 // The desktop program for one run: the real services (settings file, message
 // boxes, save dialog, catalogue transfer, sound) under the splash and the
 // main window it opens. Needs a running QApplication.
 class DesktopProgram {
  public:
-  DesktopProgram();
+  explicit DesktopProgram(const StartOptions& options = {});
   ~DesktopProgram();
   DesktopProgram(const DesktopProgram&) = delete;
   DesktopProgram& operator=(const DesktopProgram&) = delete;

@@ -4,18 +4,16 @@
 
 #include "importers/importer_registry.h"
 #include "importers/repertoire_import.h"
-#include "shell/file_choice.h"
 #include "shell/qt_text.h"
 
 namespace tv {
 
-std::string ImportFilters() {
-  std::string filters = DialogFilter("Todos los tonos", ImportPatterns());
+std::vector<FileFilter> ImportFilters() {
+  std::vector<FileFilter> filters{{"Todos los tonos", ImportPatterns()}};
   for (const ImporterRow& row : Importers()) {
     std::string patterns;
     for (const std::string& suffix : row.suffixes) patterns += (patterns.empty() ? "*" : " *") + suffix;
-    filters.pop_back();  // one list: only the last pair ends in two NULs
-    filters += DialogFilter(row.description, patterns);
+    filters.push_back({row.description, patterns});
   }
   return filters;
 }

@@ -146,7 +146,7 @@ void OptionsView::StoreAllSettings() {
 void OptionsView::cmdimpresora_Click() {
   const QString chosen =
       ChooseFile(context_.app.fileDialog(), true, "Imprimir en un fichero PDF",
-                 DialogFilter("Documentos PDF (*.pdf)", "*.pdf"), "pdf", txtimpresora->text());
+                 {{"Documentos PDF (*.pdf)", "*.pdf"}}, "pdf", txtimpresora->text());
   if (chosen.isEmpty()) return;
   txtimpresora->setText(chosen);
   StoreSetting(settingFields_[1]);
@@ -157,7 +157,7 @@ void OptionsView::cmdsoundfont_Click() {
   if (current.isEmpty()) current = ToQt(FindSoundFont(""));
   const QString chosen = ChooseFile(
       context_.app.fileDialog(), false, "Elegir un banco de sonidos",
-      DialogFilter("Bancos de sonidos SoundFont (*.sf2)", "*.sf2;*.SF2"), "", current);
+      {{"Bancos de sonidos SoundFont (*.sf2)", "*.sf2;*.SF2"}}, "", current);
   if (chosen.isEmpty()) return;
   txtsoundfont->setText(chosen);
   StoreSetting(settingFields_[2]);

@@ -26,21 +26,22 @@ QString FirstSuffix(const QString& filter) {
   return pattern.match(filter).captured(1);
 }
 
-bool ShowDialog(QWidget* owner, FileDialogRecord& record, QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(owner, ToQt(record.title));
+std::optional<FileDialogAnswer> ShowDialog(QWidget* owner, const FileDialogRequest& request,
+                                           QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(owner, ToQt(request.title));
   dialog.setObjectName(QStringLiteral("clsOpenSave"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   // The overwrite question then asks about the file that will be written.
-  dialog.setDefaultSuffix(ToQt(record.defaultExt));
+  dialog.setDefaultSuffix(ToQt(request.defaultExtension));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                      : QFileDialog::ExistingFile);
-  const QStringList filters = QtNameFilters(record.filter);
+  const QStringList filters = QtNameFilters(request.filters);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
     // An index past the list selects the first pair, as the system dialogs do.
-    const int index = record.filterIndex >= 1 && record.filterIndex <= filters.size()
-                          ? record.filterIndex - 1
+    const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size()
+                          ? request.filterIndex - 1
                           : 0;
     dialog.selectNameFilter(filters.at(index));
     // A name typed without extension gets the one of the filter chosen.
@@ -53,32 +54,30 @@ bool ShowDialog(QWidget* owner, FileDialogRecord& record, QFileDialog::AcceptMod
       QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
     }
   }
-  dialog.setDirectory(ToQt(record.initialDir));
-  dialog.selectFile(ToQt(record.file));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  record.filterIndex = static_cast<std::int16_t>(filters.indexOf(dialog.selectedNameFilter()) + 1);
-  SetChosenPath(record, FromQt(dialog.selectedFiles().constFirst()));
-  return true;
+  dialog.setDirectory(ToQt(request.folder));
+  dialog.selectFile(ToQt(request.name));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return FileDialogAnswer{FromQt(dialog.selectedFiles().constFirst()),
+                          int(filters.indexOf(dialog.selectedNameFilter()) + 1)};
 }
 
 }  // namespace
 
-QStringList QtNameFilters(const std::string& storedFilter) {
-  QStringList parts = QString::fromStdString(storedFilter).split(QChar(u'\0'));
-  QStringList filters;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    if (parts.at(i).isEmpty() && parts.at(i + 1).isEmpty()) break;
-    filters << NameFilter(parts.at(i), parts.at(i + 1));
+QStringList QtNameFilters(const std::vector<FileFilter>& filters) {
+  QStringList named;
+  for (const FileFilter& filter : filters) {
+    named << NameFilter(QString::fromStdString(filter.description),
+                      QString::fromStdString(filter.pattern));
   }
-  return filters;
+  return named;
 }
 
-bool QtFileDialog::ShowSave(FileDialogRecord& record) {
-  return ShowDialog(Owner(), record, QFileDialog::AcceptSave);
+std::optional<FileDialogAnswer> QtFileDialog::ShowSave(const FileDialogRequest& request) {
+  return ShowDialog(Owner(), request, QFileDialog::AcceptSave);
 }
 
-bool QtFileDialog::ShowOpen(FileDialogRecord& record) {
-  return ShowDialog(Owner(), record, QFileDialog::AcceptOpen);
+std::optional<FileDialogAnswer> QtFileDialog::ShowOpen(const FileDialogRequest& request) {
+  return ShowDialog(Owner(), request, QFileDialog::AcceptOpen);
 }
 
 }  // namespace tv

@@ -12,12 +12,11 @@ namespace tv {
 // the main window. A name typed without extension gets the default one.
 class QtFileDialog : public FileDialog, public DialogOwner {
  public:
-  bool ShowSave(FileDialogRecord& record) override;
-  bool ShowOpen(FileDialogRecord& record) override;
+  std::optional<FileDialogAnswer> ShowSave(const FileDialogRequest& request) override;
+  std::optional<FileDialogAnswer> ShowOpen(const FileDialogRequest& request) override;
 };
 
-// The dialog's filter list in Qt's form, from the stored NUL-separated
-// description and pattern pairs: "description (patterns)" each.
-QStringList QtNameFilters(const std::string& storedFilter);
+// The dialog's filter list in Qt's form: "description (patterns)" each.
+QStringList QtNameFilters(const std::vector<FileFilter>& filters);
 
 }  // namespace tv

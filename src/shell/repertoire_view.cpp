@@ -126,7 +126,7 @@ void RepertoireView::Arrange() {
 }
 
 void RepertoireView::Refill() {
-  InitMelodyRecord(context_.app.Record());
+  context_.app.ResetRecord();
   FillList(List1, BuildRepertoireList(context_.app.ProgramFolder()));
 }
 
@@ -183,7 +183,7 @@ void RepertoireView::cmdguardar_Click() {
   const std::string extension = *SavedTextExtension(*row);
   const QString chosen = ChooseFile(
       context_.app.fileDialog(), true, "Guardar el resultado",
-      DialogFilter("Ficheros " + extension + " (*" + extension + ")", "*" + extension),
+      {{"Ficheros " + extension + " (*" + extension + ")", "*" + extension}},
       extension.substr(1), QDir::homePath() + QStringLiteral("/") +
                                ToQt(CleanMelodyName(SelectedEntry(List1).text, "melodia")));
   if (chosen.isEmpty()) return;
@@ -200,15 +200,8 @@ void RepertoireView::cmdguardar_Click() {
 std::optional<std::string> RepertoireView::SelectedRtttl() {
   ListEntry entry = SelectedEntry(List1);
   if (entry.text.empty()) return std::nullopt;
-  const std::string path =
-      MelodyFilePath(context_.app.ProgramFolder(), entry.text, entry.MelodyNumber);
-  std::optional<std::string> line = ReadFirstLine(path);
-  if (!line) {
-    context_.app.dialogs().Show("No se ha podido leer el fichero de la melodía:\r\n" + path,
-                                kProgramTitle, DialogIcon::Exclamation);
-    return std::nullopt;
-  }
-  return UnescapeSharps(*line);
+  return ReadMelodyFile(MelodyFilePath(context_.app.ProgramFolder(), entry.text, entry.MelodyNumber),
+                        context_.app.dialogs());
 }
 
 void RepertoireView::picreproducir_Click() {

@@ -16,7 +16,6 @@
 #include "platform/fluid_synth_engine.h"
 #include "platform/ring_tone_file.h"
 #include "shell/catalogue_activity.h"
-#include "shell/file_choice.h"
 #include "shell/qt_text.h"
 
 namespace tv {
@@ -39,14 +38,13 @@ struct ExportJob {
 
 namespace {
 
-std::string AudioFilters() {
-  std::string filters;
+std::vector<FileFilter> AudioFilters() {
+  std::vector<FileFilter> filters;
   for (const AudioFormatInfo& info : AudioFormats()) {
     const std::string pattern = std::string("*") + info.extension;
-    filters += DialogFilter(std::string(info.description) + " (" + pattern + ")", pattern);
-    filters.pop_back();  // one list: only the last pair ends in two NULs
+    filters.push_back({std::string(info.description) + " (" + pattern + ")", pattern});
   }
-  return filters + '\0';
+  return filters;
 }
 
 // The format the typed extension names, else the chosen filter's.
@@ -91,18 +89,19 @@ void RingToneExportAction::Start(const MelodyRecord& record, const std::string& 
                                  QWidget* button) {
   FileDialog* dialogs = context_.app.fileDialog();
   if (dialogs == nullptr || thread_) return;
-  FileDialogRecord choice;
-  choice.title = kExportTitle;
-  choice.filter = AudioFilters();
-  choice.defaultExt = InfoOf(AudioFormats().front().format).extension + 1;
-  choice.initialDir = FromQt(QDir::homePath());
-  choice.file = CleanMelodyName(name, "tono");
-  if (!dialogs->ShowSave(choice)) return;
+  FileDialogRequest request;
+  request.title = kExportTitle;
+  request.filters = AudioFilters();
+  request.defaultExtension = InfoOf(AudioFormats().front().format).extension + 1;
+  request.folder = FromQt(QDir::homePath());
+  request.name = CleanMelodyName(name, "tono");
+  const std::optional<FileDialogAnswer> choice = dialogs->ShowSave(request);
+  if (!choice) return;
   auto job = std::make_shared<ExportJob>();
   job->record = record;
-  job->request.format = FormatOfChoice(choice.file, choice.filterIndex);
+  job->request.format = FormatOfChoice(choice->path, choice->filterIndex);
   if (seconds > 0) job->request.seconds = seconds;
-  job->request.outPath = WithExtension(choice.file, InfoOf(job->request.format).extension);
+  job->request.outPath = WithExtension(choice->path, InfoOf(job->request.format).extension);
   job->soundFont = context_.app.settings().Get(kSoundFontSetting);
   job->sound = StoredSound(context_.app.settings());
   button_ = button;

@@ -12,6 +12,9 @@ namespace tv {
 
 class BackgroundHttpClient;
 
+// How long the splash stays before the main window opens.
+inline constexpr int kSplashMilliseconds = 6000;
+
 // What the windows work on: the engine's application object and the services
 // the program (or a test) built for this run.
 struct ShellContext {
@@ -26,6 +29,8 @@ struct ShellContext {
   // Plays with the sound chosen in the options from now on; unset when the
   // run plays through no synthesizer.
   std::function<void(Sound)> useSound = {};
+  // How long the splash stays (tests and benchmarks shorten it).
+  int splashMilliseconds = kSplashMilliseconds;
 };
 
 }  // namespace tv

@@ -11,12 +11,6 @@
 
 namespace tv {
 
-int SplashInterval() {
-  bool ok = false;
-  int interval = qEnvironmentVariableIntValue("TONOVERBENA_SPLASH_MS", &ok);
-  return ok && interval >= 0 ? interval : kSplashMilliseconds;
-}
-
 SplashWindow::SplashWindow(ShellContext& context, std::function<void()> openMainWindow)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
       context_(context),
@@ -52,7 +46,7 @@ SplashWindow::SplashWindow(ShellContext& context, std::function<void()> openMain
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(SplashInterval());
+  Timer1->setInterval(context_.splashMilliseconds);
   connect(Timer1, &QTimer::timeout, this, &SplashWindow::Timer1_Timer);
 
   Form_Load();

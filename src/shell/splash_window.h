@@ -12,13 +12,8 @@
 
 namespace tv {
 
-// How long the splash stays, unless TONOVERBENA_SPLASH_MS says otherwise
-// (tests and benchmarks shorten it).
-inline constexpr int kSplashMilliseconds = 6000;
-int SplashInterval();
-
 // The splash "inicio": the version, the first-run advice, and after one tick
-// of its timer the main window.
+// of its timer (the context's splashMilliseconds) the main window.
 class SplashWindow : public QWidget {
   Q_OBJECT
 

@@ -33,7 +33,7 @@ class WavRenderTest : public ::testing::Test {
 
 TEST_F(WavRenderTest, SamplesReachTheFileWhileTheMelodyIsStillRendering) {
   MelodyRecord record;
-  InitMelodyRecord(record);
+  InitMelodyRecord(record, "");
   record.Rtttl = "Larga:d=1,o=5,b=60:c,d,e";  // twelve seconds
   ASSERT_EQ(ParseRtttl(record), 0);
   std::string midi = folder_ + "/larga.mid";

@@ -80,7 +80,7 @@ TEST(ComposerRtttlProperty, ErrorFreeMelodiesParseNoteForNote) {
     ASSERT_TRUE(outcome.PendingRtttl.has_value());
 
     MelodyRecord record;
-    InitMelodyRecord(record);
+    InitMelodyRecord(record, "");
     record.Rtttl = *outcome.PendingRtttl;
     ASSERT_EQ(ParseRtttl(record), 0) << *outcome.PendingRtttl;
     ASSERT_EQ(record.Notes.size(), melody.notes.size()) << *outcome.PendingRtttl;

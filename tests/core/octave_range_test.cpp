@@ -17,7 +17,7 @@ class OctaveRangeTest : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(OctaveRangeTest, CentresTheWindowOnTheMostUsedOctaves) {
   MelodyRecord record;
-  InitMelodyRecord(record);
+  InitMelodyRecord(record, "");
   record.Rtttl = GetParam().rtttl;
   testing::RecordingDialogs dialogs;
   EXPECT_EQ(OctaveRange(record, GetParam().span, dialogs), GetParam().expected) << GetParam().rtttl;
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OctaveRangeTest, ReportsAFailedParseAndGoesOn) {
   MelodyRecord record;
-  InitMelodyRecord(record);
+  InitMelodyRecord(record, "");
   record.Rtttl = "a:d=4,o=5,b=125:c,,d";
   testing::RecordingDialogs dialogs;
   EXPECT_EQ(OctaveRange(record, 3, dialogs), 4);
@@ -52,7 +52,7 @@ TEST(OctaveRangeTest, ReportsAFailedParseAndGoesOn) {
 TEST(OctaveRangeTest, UncountableMelodiesAreNotConvertible) {
   for (std::string rtttl : {":d=4,o=5:c", "sin secciones", "a:d=4,o=12,b=125:c", "a:o=x:c"}) {
     MelodyRecord record;
-    InitMelodyRecord(record);
+    InitMelodyRecord(record, "");
     record.Rtttl = rtttl;
     testing::RecordingDialogs dialogs;
     EXPECT_EQ(mGetOctaveRange(record, 4, 3, dialogs), std::nullopt) << rtttl;

@@ -2,30 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/recording_dialogs.h"
+
 namespace tv {
 namespace {
 
-// A dialog that keeps the record it was shown with and answers as told.
-class ScriptedDialog : public FileDialog {
- public:
-  bool ShowSave(FileDialogRecord& record) override { return Answer("save", record); }
-  bool ShowOpen(FileDialogRecord& record) override { return Answer("open", record); }
-
-  std::string kind;
-  FileDialogRecord shown;
-  std::optional<std::string> choice;  // nothing: the user cancels
-
- private:
-  bool Answer(const char* which, FileDialogRecord& record) {
-    kind = which;
-    shown = record;
-    if (!choice) return false;
-    SetChosenPath(record, *choice);
-    record.filterIndex = 1;
-    record.flags = 4;
-    return true;
-  }
-};
+using ScriptedDialog = testing::RecordingFileDialog;
 
 TEST(OpenSave, StartsWithTheInitialValues) {
   ScriptedDialog dialog;
@@ -58,34 +40,54 @@ TEST(OpenSave, FilterIsStoredWithNulsAndReadsBackWithoutTrailingBars) {
     box.SetFilter(set);
     EXPECT_EQ(box.Filter(), read) << set;
   }
-  box.SetFilter(" (*.mid)|*.mid|");
-  box.SetFileName("Tema");
-  box.ShowSave();
-  EXPECT_EQ(dialog.shown.filter, std::string(" (*.mid)\0*.mid\0\0", 16));
+}
+
+// The dialog is shown the stored filter's pairs, up to the empty pair that
+// ends the list.
+TEST(OpenSave, TheDialogIsShownTheFiltersPairs) {
+  using Filters = std::vector<FileFilter>;
+  const std::pair<const char*, Filters> cases[] = {
+      {" (*.mid)|*.mid|", {{" (*.mid)", "*.mid"}}},
+      {"Texto|*.txt;*.text|MIDI|*.mid", {{"Texto", "*.txt;*.text"}, {"MIDI", "*.mid"}}},
+      {"a|b||", {{"a", "b"}}},
+      {"a|b|c", {{"a", "b"}, {"c", ""}}},
+      {"", {}},
+  };
+  for (const auto& [set, shown] : cases) {
+    ScriptedDialog dialog;
+    clsOpenSave box(dialog);
+    box.SetFilter(set);
+    box.ShowSave();
+    EXPECT_EQ(dialog.shown.filters, shown) << set;
+  }
 }
 
 TEST(OpenSave, TheDialogGetsThePropertiesAndReportsTheChoiceBack) {
   ScriptedDialog dialog;
-  dialog.choice = "/home/ana/melodias/tema.kws";
+  dialog.answer = "/home/ana/melodias/tema.kws";
+  dialog.chosenFilter = 1;
   clsOpenSave box(dialog);
   box.SethWnd(7);
   box.SetDialogTitle("Grabar Melodía kws");
   box.SetFileName("Tema (abc)");
-  box.SetInitDir("/home/ana");
+  box.SetInitDir(" /home/ana ");
   box.SetFilterIndex(2);
+  box.SetDefaultExt("kws");
+  box.SetFlags(4);
   EXPECT_FALSE(box.ShowSave());
   EXPECT_EQ(dialog.kind, "save");
-  EXPECT_EQ(dialog.shown.owner, 7);
   EXPECT_EQ(dialog.shown.title, "Grabar Melodía kws");
-  EXPECT_EQ(dialog.shown.file, "Tema (abc)");
-  EXPECT_EQ(dialog.shown.initialDir, "/home/ana");
+  EXPECT_EQ(dialog.shown.name, "Tema (abc)");
+  EXPECT_EQ(dialog.shown.folder, " /home/ana ");
   EXPECT_EQ(dialog.shown.filterIndex, 2);
-  EXPECT_EQ(dialog.shown.maxFile, 260);
+  EXPECT_EQ(dialog.shown.defaultExtension, "kws");
   EXPECT_EQ(box.FileName(), "/home/ana/melodias/tema.kws");
   EXPECT_EQ(box.FileTitle(), "tema.kws");
   EXPECT_EQ(box.FileExt(), 24);
   EXPECT_EQ(box.FilterIndex(), 1);
+  EXPECT_EQ(box.InitDir(), "/home/ana");  // read back with its blanks removed
   EXPECT_EQ(box.Flags(), 4);
+  EXPECT_EQ(box.hWnd(), 7);
 }
 
 TEST(OpenSave, ACancelChangesNothingAndAnswersCancelError) {
@@ -113,7 +115,7 @@ TEST(OpenSave, ChosenPathsAreTrimmedAndTheirExtensionFound) {
   };
   for (const auto& [chosen, defaultExt, name, extension] : cases) {
     ScriptedDialog dialog;
-    dialog.choice = chosen;
+    dialog.answer = chosen;
     clsOpenSave box(dialog);
     box.SetDefaultExt(defaultExt);
     box.ShowSave();

@@ -52,7 +52,7 @@ TEST(ParseNoteTest, DefaultsAreCopiedAsTheRecordHoldsThem) {
 
 MelodyRecord Parsed(const std::string& rtttl, ParseCode& code) {
   MelodyRecord record;
-  InitMelodyRecord(record);
+  InitMelodyRecord(record, "");
   record.Rtttl = rtttl;
   code = ParseRtttl(record);
   return record;
@@ -105,7 +105,7 @@ TEST(ParseRtttlTest, EmptyNameLeavesOneEmptyNote) {
 
 TEST(ParseRtttlTest, TooManyNotesFailWith9999AndKeepEarlierNotes) {
   MelodyRecord r;
-  InitMelodyRecord(r);
+  InitMelodyRecord(r, "");
   r.Rtttl = "a:d=4:c,d";
   ASSERT_EQ(ParseRtttl(r), 0);
   std::string notes;

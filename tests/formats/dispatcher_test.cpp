@@ -19,7 +19,7 @@ class DispatcherTest : public ::testing::Test {
               ("tv-dispatch-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(folder_ / "melodias");
-    InitMelodyRecord(record_);
+    InitMelodyRecord(record_, "");
   }
   void TearDown() override { fs::remove_all(folder_); }
 

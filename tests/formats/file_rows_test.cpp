@@ -15,20 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The save dialog as the user answers it: a path, or a cancel.
-class AnsweringDialog : public FileDialog {
- public:
-  bool ShowSave(FileDialogRecord& record) override {
-    shown = record;
-    if (answer.empty()) return false;
-    SetChosenPath(record, answer);
-    return true;
-  }
-  bool ShowOpen(FileDialogRecord& record) override { return ShowSave(record); }
-  std::string answer;
-  FileDialogRecord shown;
-};
-
 const char* const kCable = "Utiliza un cable para envíar el fichero a tu móvil.";
 const char* const kKyoceraIntro =
     "Las melodías de Kyocera, debido a su formato, no pueden ser visualizadas. A continuación "
@@ -39,7 +25,7 @@ class FileRowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = testing::MakeTempFolder("tv-rows");
-    InitMelodyRecord(record_);
+    InitMelodyRecord(record_, "");
   }
   void TearDown() override { fs::remove_all(folder_); }
 
@@ -59,7 +45,7 @@ class FileRowsTest : public ::testing::Test {
   std::string folder_;
   MelodyRecord record_;
   testing::RecordingDialogs dialogs_;
-  AnsweringDialog fileDialog_;
+  testing::RecordingFileDialog fileDialog_;
   clsOpenSave openSave_{fileDialog_};
   ConversionView view_;
 };
@@ -74,9 +60,9 @@ TEST_F(FileRowsTest, KwsAsksWhereAndSavesTheFile) {
                   {"TonoVerbena-Kyocera", kKyoceraIntro, DialogIcon::Information},
                   {"TonoVerbena", "KWS Grabado a:\r\n" + folder_ + "/tema.kws", DialogIcon::None}}));
     EXPECT_EQ(fileDialog_.shown.title, "Grabar Melodía kws");
-    EXPECT_EQ(fileDialog_.shown.file, "Tema (abc).kws");
-    EXPECT_EQ(fileDialog_.shown.filter, std::string(" (*.kws)\0*.kws\0\0", 16));
-    EXPECT_EQ(fileDialog_.shown.initialDir, folder_);
+    EXPECT_EQ(fileDialog_.shown.name, "Tema (abc).kws");
+    EXPECT_EQ(fileDialog_.shown.filters, (std::vector<FileFilter>{{" (*.kws)", "*.kws"}}));
+    EXPECT_EQ(fileDialog_.shown.folder, folder_);
     EXPECT_EQ(fileDialog_.shown.filterIndex, 2);
     EXPECT_TRUE(openSave_.CancelError());
     // The melody sits in octave 5, so the window (5, 3) starts at 4.
@@ -96,7 +82,7 @@ TEST_F(FileRowsTest, ANameWithoutExtensionGetsTheRowsOne) {
   for (const auto& [model, extension] : {std::pair{" KWS", ".kws"}, std::pair{"MIDI (cable)", ".mid"}}) {
     fileDialog_.answer = folder_ + "/mitono";
     ASSERT_EQ(Convert(model, "Tema:d=4,o=5,b=125:c,c,8p"), ConversionOutcome::Converted) << model;
-    EXPECT_EQ(fileDialog_.shown.defaultExt, extension + 1);
+    EXPECT_EQ(fileDialog_.shown.defaultExtension, extension + 1);
     EXPECT_EQ(record_.OutputFile, folder_ + "/mitono" + extension);
   }
   EXPECT_EQ(Slurp(folder_ + "/mitono.kws"), KwsFileBytes(record_, 4).value());
@@ -110,7 +96,7 @@ TEST_F(FileRowsTest, MidiAsksWhereAndSavesTheFile) {
                                 {"TonoVerbena", "MIDI Grabado a:\r\n" + folder_ + "/tema.mid",
                                  DialogIcon::None}}));
   EXPECT_EQ(fileDialog_.shown.title, "Grabar MIDI");
-  EXPECT_EQ(fileDialog_.shown.filter, std::string(" (*.mid)\0*.mid\0\0", 16));
+  EXPECT_EQ(fileDialog_.shown.filters, (std::vector<FileFilter>{{" (*.mid)", "*.mid"}}));
   EXPECT_EQ(Slurp(folder_ + "/tema.mid").substr(0, 4), "MThd");
   EXPECT_EQ(record_.OutputFile, folder_ + "/tema.mid");
   EXPECT_EQ(view_, (ConversionView{"Melodía Tema (abc) para Siemens en formato midi (No puede ser mostrada)",
@@ -167,7 +153,7 @@ TEST_F(FileRowsTest, WriteFailuresAreReportedAndTheViewStillExplains) {
   EXPECT_EQ(Convert(" KWS", "Tema:d=4,o=5,b=125:c"), ConversionOutcome::WriteFailed);
   EXPECT_EQ(dialogs_.shown.back().text,
             "Ocurrio un error al escribir el fichero.\r\nPor favor borra el siguiente fichero e "
-            "intentalo de nuevo:\r\n" + fileDialog_.answer);
+            "intentalo de nuevo:\r\n" + *fileDialog_.answer);
   EXPECT_EQ(view_.instructions, kCable);
 
   fileDialog_.answer = folder_ + "/no-existe/tema.mid";
@@ -213,7 +199,7 @@ TEST_F(FileRowsTest, OttSavesARingToneThatReadsBack) {
     EXPECT_EQ(dialogs_.shown.size(), c.boxes) << c.melody;
     if (c.written) {
       EXPECT_EQ(dialogs_.shown.back().text, "OTT Grabado a:\r\n" + path);
-      EXPECT_EQ(fileDialog_.shown.filter, std::string(" (*.ott)\0*.ott\0\0", 16));
+      EXPECT_EQ(fileDialog_.shown.filters, (std::vector<FileFilter>{{" (*.ott)", "*.ott"}}));
       EXPECT_EQ(Slurp(path).substr(0, 3), "\x02\x4A\x3A");
     }
   }

@@ -19,7 +19,7 @@ using testing::ToHex;
 
 MelodyRecord Parsed(const std::string& rtttl) {
   MelodyRecord record;
-  InitMelodyRecord(record);
+  InitMelodyRecord(record, "");
   record.Rtttl = rtttl;
   ParseRtttl(record);
   return record;

@@ -46,7 +46,7 @@ TEST(DurationAt125Test, IntervalsIncludeTheirUpperBound) {
 
 std::string At125(const std::string& rtttl) {
   MelodyRecord record;
-  InitMelodyRecord(record);
+  InitMelodyRecord(record, "");
   record.Rtttl = rtttl;
   return RtttlAtTempo125(record);
 }

@@ -27,7 +27,7 @@ struct MdyCase {
 void ExpectMdy(const MdyCase& c) {
   SCOPED_TRACE(c.name);
   MelodyRecord record;
-  InitMelodyRecord(record);
+  InitMelodyRecord(record, "");
   record.Rtttl = c.rtttl;
   std::string messages = kEarlierLine;
   std::string result = "anterior";

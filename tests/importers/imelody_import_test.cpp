@@ -46,7 +46,7 @@ TEST(IMelodyImport, ReadsNotesMarksAndRepeats) {
 TEST(IMelodyImport, OurIMelodyRowReadsBackIntoTheSameNotes) {
   const char* melody = "Ida:d=4,o=5,b=160:c,8d#.,16p,2g6,32a,1b,e.6";
   MelodyRecord record;
-  InitMelodyRecord(record);
+  InitMelodyRecord(record, "");
   record.Rtttl = melody;
   std::string messages;
   testing::RecordingDialogs dialogs;

@@ -30,7 +30,7 @@ struct PlainMelody {
 // Nothing when the text does not parse. A pause's octave is not compared.
 inline std::optional<PlainMelody> NotesOf(const std::string& rtttl) {
   MelodyRecord record;
-  InitMelodyRecord(record);
+  InitMelodyRecord(record, "");
   record.Rtttl = rtttl;
   if (ParseRtttl(record) != 0) return std::nullopt;
   PlainMelody melody{record.Name, record.DefaultBeat.Int(), {}};

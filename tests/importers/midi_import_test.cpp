@@ -76,7 +76,7 @@ TEST(MidiImport, OurMidiFilesReadBackIntoTheSameMelody) {
   };
   for (const char* melody : melodies) {
     MelodyRecord record;
-    InitMelodyRecord(record);
+    InitMelodyRecord(record, "");
     record.Rtttl = melody;
     ASSERT_EQ(ParseRtttl(record), 0);
     std::optional<MidiBytes> bytes = MidiFileBytes(record);

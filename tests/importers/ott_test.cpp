@@ -25,7 +25,7 @@ const char* const kMelodies[] = {
 
 std::string EncodeText(const std::string& rtttl) {
   MelodyRecord record;
-  InitMelodyRecord(record);
+  InitMelodyRecord(record, "");
   record.Rtttl = rtttl;
   EXPECT_EQ(ParseRtttl(record), 0);
   int moved = -1;
@@ -56,7 +56,7 @@ TEST(SmartMessaging, ALongMelodyTakesSeveralPatternsAndKeepsEveryNote) {
 
 TEST(SmartMessaging, OctavesOutsideTheRingTonesAreMovedAndCounted) {
   MelodyRecord record;
-  InitMelodyRecord(record);
+  InitMelodyRecord(record, "");
   record.Rtttl = "Fuera:d=4,o=5,b=125:c3,d,e8,p";
   ASSERT_EQ(ParseRtttl(record), 0);
   int moved = 0;

@@ -13,7 +13,7 @@ namespace {
 TEST(MidiReadBack, AnIndependentReaderFindsTheNotesInOrder) {
   std::string folder = testing::MakeTempFolder("tv-mido");
   MelodyRecord record;
-  InitMelodyRecord(record);
+  InitMelodyRecord(record, "");
   record.Rtttl = "Prueba:d=8,o=5,b=180:p,c,4d#6,p,16g.,2p,1a4,2p";
   ParseRtttl(record);
   record.OutputFile = folder + "/prueba.mid";

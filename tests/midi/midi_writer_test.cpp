@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 MelodyRecord Parsed(const std::string& rtttl) {
   MelodyRecord record;
-  InitMelodyRecord(record);
+  InitMelodyRecord(record, "");
   record.Rtttl = rtttl;
   ParseRtttl(record);
   return record;

@@ -46,8 +46,7 @@ class PlaybackTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = testing::MakeTempFolder("tv-play");
-    InitMelodyRecord(record_);
-    record_.TempPath = folder_ + "/";
+    InitMelodyRecord(record_, folder_ + "/");
     midiPath_ = folder_ + "/rtlTmpFile.mid";
   }
   void TearDown() override { fs::remove_all(folder_); }

@@ -96,18 +96,16 @@ TEST_F(PrintJobTest, RtfCommandsInATitleArePrintedAsText) {
   EXPECT_NE(text.find("8c2 16- 4#e2 8d2"), std::string::npos) << text;
 }
 
-TEST_F(PrintJobTest, TheEnvironmentVariableSendsThePrintToAPdf) {
+TEST_F(PrintJobTest, ThePdfSettingSendsThePrintToThatFile) {
   SettingsFile settings(folder_ + "/ajustes.conf");
-  setenv(kPrintPdfVariable, PdfPath().c_str(), 1);
+  ASSERT_TRUE(settings.Set(kPrinterSetting, kPdfPrefix + PdfPath()));
   const PrintDestination destination = ChoosePrintDestination(settings);
-  unsetenv(kPrintPdfVariable);
   EXPECT_EQ(destination.kind, PrintDestination::Kind::PdfFile);
   ASSERT_EQ(Print(SampleValues(), destination), PrintStatus::Printed);
   EXPECT_NE(PdfText(PdfPath()).find("Nokia>Compositor."), std::string::npos);
 }
 
 TEST(PrintDestinationTest, TheSettingChoosesDefaultNamedOrPdf) {
-  unsetenv(kPrintPdfVariable);
   QTemporaryDir home;
   SettingsFile settings(home.path().toStdString() + "/ajustes.conf");
   using Kind = PrintDestination::Kind;
@@ -123,11 +121,6 @@ TEST(PrintDestinationTest, TheSettingChoosesDefaultNamedOrPdf) {
     EXPECT_EQ(chosen.kind, kind) << setting;
     EXPECT_EQ(chosen.target, target) << setting;
   }
-  setenv(kPrintPdfVariable, "/tmp/prueba.pdf", 1);
-  const PrintDestination chosen = ChoosePrintDestination(settings);
-  unsetenv(kPrintPdfVariable);
-  EXPECT_EQ(chosen.kind, Kind::PdfFile);
-  EXPECT_EQ(chosen.target, "/tmp/prueba.pdf");
 }
 
 TEST_F(PrintJobTest, FailuresAreToldInSpanishAndLeaveNoFile) {

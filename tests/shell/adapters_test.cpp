@@ -71,8 +71,8 @@ class AdaptersTest : public QObject {
   // The splash shows the version, stays on top, advises a first-time user,
   // and opens the main window once, on its one tick.
   void SplashOpensTheMainWindowOnce() {
-    qputenv("TONOVERBENA_SPLASH_MS", "100");
     ShellRig rig;
+    rig.context->splashMilliseconds = 100;
     WriteVersionFile(rig, "Beta 0.8,extra\r\n");
     int opened = 0;
     SplashWindow splash(*rig.context, [&opened] { ++opened; });
@@ -158,21 +158,13 @@ class AdaptersTest : public QObject {
     QVERIFY2(again.question.contains(QStringLiteral("¿")), qPrintable(again.question));
   }
 
-  void FilterPairsBecomeQtNameFilters_data() {
-    QTest::addColumn<QByteArray>("stored");
-    QTest::addColumn<QStringList>("filters");
-    QTest::newRow("kws") << QByteArray(" (*.kws)\0*.kws\0\0", 16)
-                         << QStringList{"Ficheros *.kws (*.kws)"};
-    QTest::newRow("all files") << QByteArray("All Files (*.*)\0*.*\0\0", 21)
-                               << QStringList{"All Files (*.*)"};
-    QTest::newRow("two pairs") << QByteArray("Texto\0*.txt;*.text\0MIDI\0*.mid\0\0", 30)
-                               << QStringList{"Texto (*.txt *.text)", "MIDI (*.mid)"};
-  }
-
   void FilterPairsBecomeQtNameFilters() {
-    QFETCH(QByteArray, stored);
-    QFETCH(QStringList, filters);
-    QCOMPARE(QtNameFilters(stored.toStdString()), filters);
+    const std::pair<std::vector<FileFilter>, QStringList> cases[] = {
+        {{{" (*.kws)", "*.kws"}}, {"Ficheros *.kws (*.kws)"}},
+        {{{"All Files (*.*)", "*.*"}}, {"All Files (*.*)"}},
+        {{{"Texto", "*.txt;*.text"}, {"MIDI", "*.mid"}}, {"Texto (*.txt *.text)", "MIDI (*.mid)"}},
+    };
+    for (const auto& [pairs, filters] : cases) QCOMPARE(QtNameFilters(pairs), filters);
   }
 
   // "MIDI (cable)": the save dialog opens in the program folder with the

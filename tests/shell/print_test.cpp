@@ -28,7 +28,7 @@ class PrintTest : public QObject {
   void PrintedPageHoldsTheFiveValues() {
     ShellRig rig;
     const QString pdf = rig.home.filePath(QStringLiteral("pagina.pdf"));
-    qputenv(kPrintPdfVariable, pdf.toLocal8Bit());
+    rig.settings.Set(kPrinterSetting, kPdfPrefix + pdf.toStdString());
     rig.app->SetSelectedModel(" Compositor");
     rig.AddMelody("verbena.12", "Fiesta mayor:d=4,o=5,b=140:8c6,8d6,8enez6vrn6\r\n");
     auto window = rig.OpenMainWindow();
@@ -48,7 +48,6 @@ class PrintTest : public QObject {
           QStringLiteral("Esto es lo que debería aparecer en el compositor de tu Nokia")}) {
       QVERIFY2(text.contains(value), qPrintable(value + QStringLiteral(" not in: ") + text));
     }
-    qunsetenv(kPrintPdfVariable);
   }
 };
 

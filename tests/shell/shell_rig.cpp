@@ -133,8 +133,9 @@ ShellRig::ShellRig(const std::string& catalogueUrl)
       curl(std::chrono::seconds(2), std::chrono::seconds(10)),
       http(curl) {
   PrepareProgramFolder(ProgramFolder(), FindDataDir());
+  QDir().mkpath(QString::fromStdString(TempFolder()));
   settings.Set(kCatalogueSetting, catalogueUrl);
-  app = std::make_unique<Application>(ProgramFolder(), dialogs, settings);
+  app = std::make_unique<Application>(ProgramFolder(), TempFolder(), dialogs, settings);
   app->SetFileDialog(fileDialog);
   context = std::make_unique<ShellContext>(
       ShellContext{*app, {http, ReadCatalogueSettings(settings, "").baseUrl}, player, "", http});
@@ -142,6 +143,10 @@ ShellRig::ShellRig(const std::string& catalogueUrl)
 
 std::string ShellRig::ProgramFolder() const {
   return home.filePath(QStringLiteral("programa")).toStdString();
+}
+
+std::string ShellRig::TempFolder() const {
+  return home.filePath(QStringLiteral("temporal")).toStdString() + "/";
 }
 
 std::string ShellRig::ConfigHome() const {

@@ -51,6 +51,8 @@ class ShellRig {
   explicit ShellRig(const std::string& catalogueUrl = kNoCatalogue);
 
   std::string ProgramFolder() const;
+  // The run's private temporary folder, with its trailing "/".
+  std::string TempFolder() const;
   // Where XDG_CONFIG_HOME would point for the command line to share the settings.
   std::string ConfigHome() const;
   // Writes a melody file into the program folder's "melodias".

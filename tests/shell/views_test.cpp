@@ -324,7 +324,8 @@ class ViewsTest : public QObject {
                                 {"XDG_CONFIG_HOME=" + rig.ConfigHome()});
     QCOMPARE(QString::fromStdString(cli.out).trimmed(), QStringLiteral("3210,3310,3330,3390,8250"));
 
-    rig.app = std::make_unique<Application>(rig.ProgramFolder(), rig.dialogs, rig.settings);
+    rig.app = std::make_unique<Application>(rig.ProgramFolder(), rig.TempFolder(), rig.dialogs,
+                                            rig.settings);
     ShellContext context{*rig.app, rig.context->catalogue, rig.player, "", rig.http};
     MainWindow window(context);
     Click(window, "cmdopciones");
@@ -464,7 +465,7 @@ class ViewsTest : public QObject {
     QCOMPARE(rig.player.calls.back(), std::string("close mR2M"));
     QCOMPARE(rig.app->Record().Rtttl, std::string("Titulo:d=4,o=5,b=125:8c#6"));
     QVERIFY(rig.dialogs.shown.empty());
-    const std::string open = "open " + rig.app->Record().TempPath + "rtlTmpFile.mid mR2M";
+    const std::string open = "open " + rig.TempFolder() + "rtlTmpFile.mid mR2M";
     QVERIFY(std::find(rig.player.calls.begin(), rig.player.calls.end(), open) !=
             rig.player.calls.end());
   }

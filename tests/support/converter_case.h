@@ -29,7 +29,7 @@ struct ConverterCase {
 inline void ExpectConversion(TextConverter convert, const ConverterCase& c) {
   SCOPED_TRACE(c.name);
   MelodyRecord record;
-  InitMelodyRecord(record);
+  InitMelodyRecord(record, "");
   record.Rtttl = c.rtttl;
   std::string messages = kEarlierLine;
   RecordingDialogs dialogs;
@@ -49,7 +49,7 @@ struct RowRun {
 inline RowRun Convert(const std::string& model, const std::string& melody,
                       std::optional<int> baseOctave = std::nullopt) {
   MelodyRecord record;
-  InitMelodyRecord(record);
+  InitMelodyRecord(record, "");
   RecordingDialogs dialogs;
   ConversionServices services{dialogs};
   ConversionRequest request{"Tema", 0, model, "/nonexistent", baseOctave};

@@ -1,15 +1,10 @@
 #include "shell/printing/print_destination.h"
 
-#include <cstdlib>
 #include <string_view>
 
 namespace tv {
 
 PrintDestination ChoosePrintDestination(const SettingsStore& settings) {
-  using Kind = PrintDestination::Kind;
-  if (const char* pdf = std::getenv(kPrintPdfVariable); pdf != nullptr && *pdf != '\0') {
-    return {Kind::PdfFile, pdf};
-  }
   return ChoosePrintDestinationFrom(settings.Get(kPrinterSetting));
 }
 
