@@ -12,6 +12,7 @@
 #include "catalogue/melody_file_name.h"
 #include "catalogue/repertoire_list.h"
 #include "core/melody_file.h"
+#include "formats/dispatcher.h"
 #include "fuzz_input.h"
 #include "replies.h"
 #include "catalogue/protocol.h"

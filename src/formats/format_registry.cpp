@@ -40,6 +40,7 @@ const FormatRow* FormatRegistry::RowOfModel(const std::string& model) const {
 const FormatRegistry& ProgramFormats() {
   static const FormatRegistry formats = [] {
     FormatRegistry registry;
+    // One line per family; the phone table names the phones of each code.
     for (FormatRow row : {
              RtttlAsReadFormat(),
              RtttlTempo125Format(),
