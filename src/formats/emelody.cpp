@@ -56,7 +56,8 @@ std::string ConvertEMelody(MelodyRecord& melody, std::string& messages, int base
 
 FormatRow EMelodyFormat() {
   return {.code = "EMSE", .printedName = "Emelody", .captionEnding = " en formato Emelody.",
-          .instruction = std::string("Este es el formato de las melodías Emelody.") + kEricssonLater,
+          .instruction =
+              std::string("Este es el formato de las melodías Emelody.") + kEricssonLater,
           .messagesAfterInstruction = true, .window = OctaveWindowArgs{0, 2, true},
           .convert = ShowsText<ConvertEMelody>};
 }

@@ -111,7 +111,8 @@ std::string ConvertMotorolaIMelody(MelodyRecord& melody, std::string& messages, 
 
 FormatRow IMelodyFormat() {
   return {.code = "EMSI", .printedName = "Imelody.", .captionEnding = " formato Imelody.",
-          .instruction = std::string("Este es el formato de las melodías Imelody.") + kEricssonLater,
+          .instruction =
+              std::string("Este es el formato de las melodías Imelody.") + kEricssonLater,
           .messagesAfterInstruction = true, .window = OctaveWindowArgs{4, 4},
           .convert = ShowsText<ConvertIMelody>, .textExtension = ".imy"};
 }
