@@ -7,7 +7,7 @@
 
 #include "catalogue/catalogue_list.h"
 #include "catalogue/download.h"
-#include "formats/dispatcher.h"
+#include "core/melody_file.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,7 +7,6 @@
 
 #include "catalogue/repertoire_list.h"
 #include "core/melody_file.h"
-#include "formats/dispatcher.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,6 +1,6 @@
 #include "app/application.h"
 
-#include "formats/phone_models.h"
+#include "app/model_setting.h"
 
 namespace tv {
 

@@ -9,44 +9,6 @@
 namespace tv {
 namespace {
 
-struct ModelName {
-  std::string_view model;
-  std::string_view text;
-};
-
-// Every model text of the phone table that the page names, with its name.
-constexpr ModelName kModelNames[] = {
-    {" RTTTL (cable)", "Nokia>RTTTL."},
-    {" RTTTL (cable-Tempo125)", "Nokia>RTTTL, tempo 125."},
-    {" Compositor", "Nokia>Compositor."},
-    {"3210,3310,3330,3390,8250", "Nokia>Compositor."},
-    {" Pulsaciones", "Nokia>Pulsaciones."},
-    {" EMelody", "Emelody"},
-    {"R520,R600", "Emelody"},
-    {"T20e,T29,T39,T66,T68m", "Emelody"},
-    {" IMelody", "Imelody."},
-    {"T65,T68u,T68i,T300", "Imelody."},
-    {"2119,2135,2255,2235,3035", "KWS."},
-    {" KWS", "KWS."},
-    {" OTT (Smart Messaging)", "Nokia>OTT (Smart Messaging)."},
-    {" Pulsaciones tipo 1", "Samsung>Pulsaciones tipo 1."},
-    {"R220,R225,N105,N400", "Samsung>Pulsaciones tipo 1."},
-    {"A200,A288,Q300", "Samsung>Pulsaciones tipo 1."},
-    {"S100,T100,V100", "Samsung>Pulsaciones tipo 1."},
-    {" Pulsaciones tipo 2", "Samsung>Pulsaciones tipo 2."},
-    {"A300,A308,A400,A408", "Samsung>Pulsaciones tipo 2."},
-    {"Q100,Q105,Q200", "Samsung>Pulsaciones tipo 2."},
-    {"MDY (cable)", "MItsubushi Trium>MDY."},
-    {" Motorola por SMS", "Motorola>SMS"},
-    {"v100,v50,T193,T191", "Motorola>SMS"},
-    {" Motorola Pulsaciones Tipo 1", "Motorola>Pulsaciones Tipo 1"},
-    {"p280,v60,v66,v120c", "Motorola>Pulsaciones Tipo 1"},
-    {" Motorola iMelody", "Motorola>Imelody"},
-    {"120e,120t,T720", "Motorola>Imelody"},
-    {"C300,C331,C332,C333", "Motorola>Imelody"},
-    {"v60i, v60t, v120t", "Motorola>Imelody"},
-};
-
 // Decodes one character of valid UTF-8 at i and moves i past it.
 char32_t NextCodePoint(const std::string& utf8, std::size_t& i) {
   auto lead = static_cast<unsigned char>(utf8[i++]);
@@ -89,11 +51,9 @@ void ReplaceEvery(std::string& text, std::string_view marker, const std::string&
 
 }  // namespace
 
-std::string PrintModelText(const std::string& selectedModel) {
-  for (const ModelName& name : kModelNames) {
-    if (name.model == selectedModel) return std::string(name.text);
-  }
-  return {};
+std::string PrintModelText(const std::string& selectedModel, const FormatRegistry& formats) {
+  const FormatRow* row = formats.RowOfModel(selectedModel);
+  return row != nullptr ? row->printedName : "";
 }
 
 std::string EscapeRtf(const std::string& text) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "formats/format_registry.h"
+
 namespace tv {
 
 // What a printed melody page shows, taken from the repertoire view.
@@ -18,8 +20,10 @@ struct PrintValues {
 inline constexpr std::array<const char*, 5> kPrintMarkers = {
     "cambiatitulo", "cambiainstrucciones", "cambiatempo", "cambiamelodia", "cambiamodelo"};
 
-// How the page names the chosen phone; empty for a model it has no name for.
-std::string PrintModelText(const std::string& selectedModel);
+// How the page names the chosen phone: its format row's printed name; empty
+// for a model it has no name for.
+std::string PrintModelText(const std::string& selectedModel,
+                           const FormatRegistry& formats = ProgramFormats());
 
 // Plain text as RTF shows it: "\", "{" and "}" escaped, each line break as
 // \line, a tab as \tab, other control characters dropped, and every

@@ -5,7 +5,7 @@
 #include "catalogue/catalogue_address.h"
 #include "catalogue/request_failure.h"
 #include "core/atomic_file.h"
-#include "formats/dispatcher.h"
+#include "core/melody_file.h"
 
 namespace tv {
 namespace {

@@ -42,7 +42,7 @@ nlohmann::json ViewJson(const ConversionView& view) {
 // when it could not be written (the user was told).
 bool SaveShownText(Application& app, const std::string& out, const std::string& text,
                    nlohmann::json& answer) {
-  const DispatchRow* row = FindDispatchRow(app.SelectedModel());
+  const FormatRow* row = FindDispatchRow(app.SelectedModel());
   std::optional<std::string> path = row != nullptr ? SavedTextPath(*row, out) : std::nullopt;
   if (!path) return true;
   if (!WriteFileAtomically(*path, text)) {

@@ -1,7 +1,7 @@
 #include "catalogue/download.h"
 #include "cli/catalogue_session.h"
 #include "cli/commands.h"
-#include "formats/dispatcher.h"
+#include "core/melody_file.h"
 
 namespace tv {
 namespace {

@@ -5,7 +5,6 @@
 #include <iostream>
 
 #include "core/melody_file.h"
-#include "formats/dispatcher.h"
 
 namespace tv {
 

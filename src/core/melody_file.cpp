@@ -127,4 +127,17 @@ std::string RepertoireTitle(std::string_view line) {
   return title;
 }
 
+std::string EntryMelodyName(const std::string& entryText) {
+  std::size_t open = entryText.find(" (");
+  if (open == std::string::npos || entryText.find(')') == std::string::npos) return entryText;
+  std::size_t start = open + 2;
+  if (start >= entryText.size()) return "";
+  return entryText.substr(start, entryText.size() - 1 - start);
+}
+
+std::string MelodyFilePath(const std::string& programFolder, const std::string& entryText,
+                           long number) {
+  return programFolder + "/melodias/" + EntryMelodyName(entryText) + "." + std::to_string(number);
+}
+
 }  // namespace tv

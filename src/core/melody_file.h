@@ -41,4 +41,13 @@ std::optional<std::string> ReadMelodyFile(const std::string& path, Dialogs& dial
 // first ":" with its single blanks removed.
 std::string RepertoireTitle(std::string_view line);
 
+// The melody name of a list entry: the part inside " (...)" when the entry
+// has one, else the whole entry text.
+std::string EntryMelodyName(const std::string& entryText);
+
+// The melody file of a list entry: program folder, "melodias", the base name
+// (the part inside " (...)" when the entry has one), ".", the number.
+std::string MelodyFilePath(const std::string& programFolder, const std::string& entryText,
+                           long number);
+
 }  // namespace tv

@@ -1,70 +1,31 @@
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 
-#include "core/dialogs.h"
 #include "core/melody_record.h"
+#include "formats/conversion.h"
+#include "formats/format_registry.h"
 
 namespace tv {
-
-// The four controls a conversion fills.
-struct ConversionView {
-  std::string caption;
-  std::string result;
-  std::string instructions;
-  std::string tempo;
-  bool operator==(const ConversionView& other) const = default;
-};
-
-enum class ConversionOutcome {
-  Converted,    // the view shows the converted melody or the saved file
-  Failed,       // the melody could not be converted; the view says so
-  NoModel,      // no row for the chosen model
-  Cancelled,    // the save dialog was cancelled; the view is unchanged
-  Unreadable,   // the melody file could not be read; the view is unchanged
-  WriteFailed,  // the file could not be written; the view says so
-};
-
-struct ConversionRequest {
-  std::string entryText;   // the selected list entry
-  long number = 0;         // its MelodyNumber
-  std::string selectedModel;
-  std::string programFolder;
-  // Replaces the window the octave analysis chose (the analysis still runs).
-  std::optional<int> baseOctaveOverride;
-};
-
-class clsOpenSave;
-
-struct ConversionServices {
-  Dialogs& dialogs;
-  // The program's one save dialog, made on first use; the file rows count a
-  // missing one as a cancelled dialog.
-  std::function<clsOpenSave&()> saveDialog = {};
-};
 
 inline constexpr const char* kChooseModelInstruction =
     "Selecciona el modelo de tu móvil en el apartado de opciones para poder usar el programa";
 
-// The melody name of a list entry: the part inside " (...)" when the entry
-// has one, else the whole entry text.
-std::string EntryMelodyName(const std::string& entryText);
-
-// The melody file of a list entry: program folder, "melodias", the base name
-// (the part inside " (...)" when the entry has one), ".", the number.
-std::string MelodyFilePath(const std::string& programFolder, const std::string& entryText,
-                           long number);
+// The row for a model text (exact comparison), or nothing when the model has
+// no row.
+const FormatRow* FindDispatchRow(const std::string& selectedModel,
+                                 const FormatRegistry& formats = ProgramFormats());
 
 // What "Visualizar melodía" does: reads the entry's file, undoes the sharp
 // escape and converts the melody for the chosen model.
 ConversionOutcome ConvertSelectedMelody(MelodyRecord& record, const ConversionRequest& request,
-                                        ConversionServices& services, ConversionView& view);
+                                        ConversionServices& services, ConversionView& view,
+                                        const FormatRegistry& formats = ProgramFormats());
 
 // The same from the point where the melody text has been read.
 ConversionOutcome ConvertMelodyText(MelodyRecord& record, const std::string& melodyText,
                                     const ConversionRequest& request, ConversionServices& services,
-                                    ConversionView& view);
+                                    ConversionView& view,
+                                    const FormatRegistry& formats = ProgramFormats());
 
 }  // namespace tv

@@ -1,6 +1,7 @@
 #include "formats/emelody.h"
 
 #include "core/letter_case.h"
+#include "formats/ericsson_instruction.h"
 #include "formats/note_error_lines.h"
 #include "formats/note_helpers.h"
 
@@ -51,6 +52,14 @@ std::string ConvertEMelody(MelodyRecord& melody, std::string& messages, int base
     return "BEGIN:EMELODY\r\nVERSION:1.0\r\n" + MelodyLine(melody, baseOctave, messages) +
            "\r\nEND:EMELODY";
   });
+}
+
+FormatRow EMelodyFormat() {
+  return {.code = "EMSE", .printedName = "Emelody", .captionEnding = " en formato Emelody.",
+          .instruction =
+              std::string("Este es el formato de las melodías Emelody.") + kEricssonLater,
+          .messagesAfterInstruction = true, .window = OctaveWindowArgs{0, 2, true},
+          .convert = ShowsText<ConvertEMelody>};
 }
 
 }  // namespace tv

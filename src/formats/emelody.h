@@ -4,6 +4,7 @@
 
 #include "core/dialogs.h"
 #include "core/melody_record.h"
+#include "formats/format_row.h"
 
 namespace tv {
 
@@ -13,5 +14,8 @@ namespace tv {
 // a line per invalid duration or octave.
 std::string ConvertEMelody(MelodyRecord& melody, std::string& messages, int baseOctave,
                            Dialogs& dialogs);
+
+// The EMelody row of the format table.
+FormatRow EMelodyFormat();
 
 }  // namespace tv

@@ -17,9 +17,10 @@ const char* const kCableInstruction = "Utiliza un cable para envíar el fichero 
 // cannot be given a name either). The extension goes on the proposed name and
 // on a typed name that has none, so the dialog's filter shows the file and a
 // KWS and a MIDI file of one melody never share a name.
-std::optional<std::string> AskForFile(ConversionServices& services, const std::string& title,
-                                      const std::string& extension,
-                                      const ConversionRequest& request) {
+std::optional<std::string> AskForFile(const RowConversion& conversion, const std::string& title) {
+  const ConversionServices& services = conversion.services;
+  const ConversionRequest& request = conversion.request;
+  const std::string& extension = conversion.row.savesFile;
   if (!services.saveDialog) return std::nullopt;
   clsOpenSave& dialog = services.saveDialog();
   dialog.SetDefaultExt(extension);
@@ -39,11 +40,8 @@ ConversionOutcome ShowSaved(bool written, ConversionView& view, std::string capt
   return written ? ConversionOutcome::Converted : ConversionOutcome::WriteFailed;
 }
 
-}  // namespace
-
-ConversionOutcome SaveKwsFile(MelodyRecord& record, const ConversionRequest& request,
-                              ConversionServices& services, ConversionView& view,
-                              const OctaveWindow& window) {
+ConversionOutcome SaveKwsFile(RowConversion& conversion) {
+  auto& [row, record, request, services, view] = conversion;
   // A melody that does not parse is refused before anything is asked or written.
   if (!ParsedForConversion(record, services.dialogs)) return ConversionOutcome::Failed;
   services.dialogs.Show(
@@ -51,11 +49,11 @@ ConversionOutcome SaveKwsFile(MelodyRecord& record, const ConversionRequest& req
       "podrás elegir dónde deseas grabar la melodía, que podrás envíar posteriormente mediante un "
       "cable a tu teléfono.",
       "TonoVerbena-Kyocera", DialogIcon::Information);
-  std::optional<std::string> path = AskForFile(services, "Grabar Melodía kws", "kws", request);
+  std::optional<std::string> path = AskForFile(conversion, "Grabar Melodía kws");
   if (!path) return ConversionOutcome::Cancelled;
   record.OutputFile = *path;
   // The window's analysis has already said why a melody has none.
-  std::optional<int> baseOctave = window();
+  std::optional<int> baseOctave = conversion.BaseOctave();
   if (!baseOctave) return ConversionOutcome::Failed;
   bool written = WriteKwsFile(record, *baseOctave) == 0;
   services.dialogs.Show(written ? "KWS Grabado a:\r\n" + record.OutputFile
@@ -67,10 +65,10 @@ ConversionOutcome SaveKwsFile(MelodyRecord& record, const ConversionRequest& req
                    "necesitarás envíar el fichero .kws que has grabado.");
 }
 
-ConversionOutcome SaveMidiFile(MelodyRecord& record, const ConversionRequest& request,
-                               ConversionServices& services, ConversionView& view) {
+ConversionOutcome SaveMidiFile(RowConversion& conversion) {
+  auto& [row, record, request, services, view] = conversion;
   if (!ParsedForConversion(record, services.dialogs)) return ConversionOutcome::Failed;
-  std::optional<std::string> path = AskForFile(services, "Grabar MIDI", "mid", request);
+  std::optional<std::string> path = AskForFile(conversion, "Grabar MIDI");
   if (!path) return ConversionOutcome::Cancelled;
   record.OutputFile = *path;
   bool written = !WriteMidiFile(record);
@@ -82,10 +80,10 @@ ConversionOutcome SaveMidiFile(MelodyRecord& record, const ConversionRequest& re
                    "necesitarás envíar el fichero .mid que has grabado.");
 }
 
-ConversionOutcome SaveOttFile(MelodyRecord& record, const ConversionRequest& request,
-                              ConversionServices& services, ConversionView& view) {
+ConversionOutcome SaveOttFile(RowConversion& conversion) {
+  auto& [row, record, request, services, view] = conversion;
   if (!ParsedForConversion(record, services.dialogs)) return ConversionOutcome::Failed;
-  std::optional<std::string> path = AskForFile(services, "Grabar tono OTT", "ott", request);
+  std::optional<std::string> path = AskForFile(conversion, "Grabar tono OTT");
   if (!path) return ConversionOutcome::Cancelled;
   record.OutputFile = *path;
   int moved = 0;
@@ -106,6 +104,20 @@ ConversionOutcome SaveOttFile(MelodyRecord& record, const ConversionRequest& req
                         "Envía el fichero a tu móvil por SMS, por infrarrojos o mediante un cable.",
                         ""};
   return written ? ConversionOutcome::Converted : ConversionOutcome::WriteFailed;
+}
+
+}  // namespace
+
+FormatRow KwsFormat() {
+  return {.code = "KKWS", .printedName = "KWS.", .window = OctaveWindowArgs{5, 3},
+          .convert = SaveKwsFile, .savesFile = "kws"};
+}
+
+FormatRow MidiFormat() { return {.code = "midi", .convert = SaveMidiFile, .savesFile = "mid"}; }
+
+FormatRow OttFormat() {
+  return {.code = "NOTT", .printedName = "Nokia>OTT (Smart Messaging).", .convert = SaveOttFile,
+          .savesFile = "ott"};
 }
 
 }  // namespace tv

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "formats/ericsson_instruction.h"
 #include "formats/note_error_lines.h"
 #include "formats/note_helpers.h"
 #include "formats/tempo125.h"
@@ -106,6 +107,22 @@ std::string ConvertMotorolaIMelody(MelodyRecord& melody, std::string& messages, 
     }
     return items;
   });
+}
+
+FormatRow IMelodyFormat() {
+  return {.code = "EMSI", .printedName = "Imelody.", .captionEnding = " formato Imelody.",
+          .instruction =
+              std::string("Este es el formato de las melodías Imelody.") + kEricssonLater,
+          .messagesAfterInstruction = true, .window = OctaveWindowArgs{4, 4},
+          .convert = ShowsText<ConvertIMelody>, .textExtension = ".imy"};
+}
+
+FormatRow MotorolaIMelodyFormat() {
+  return {.code = "MOTI", .printedName = "Motorola>Imelody",
+          .captionEnding = " para Motorola en formato Imelody",
+          .instruction = "Introduce esta melodia mediante cable en tu motorola.",
+          .messagesAfterInstruction = true, .window = OctaveWindowArgs{5, 3}, .tempoIsBeat = true,
+          .convert = ShowsText<ConvertMotorolaIMelody>, .textExtension = ".imy"};
 }
 
 }  // namespace tv

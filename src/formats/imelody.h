@@ -4,6 +4,7 @@
 
 #include "core/dialogs.h"
 #include "core/melody_record.h"
+#include "formats/format_row.h"
 
 namespace tv {
 
@@ -19,5 +20,11 @@ std::string ConvertIMelody(MelodyRecord& melody, std::string& messages, int base
 // baseOctave. Once the melody parses, messages holds its two lines.
 std::string ConvertMotorolaIMelody(MelodyRecord& melody, std::string& messages, int baseOctave,
                                    Dialogs& dialogs);
+
+// The iMelody row of the format table.
+FormatRow IMelodyFormat();
+
+// The Motorola iMelody row of the format table.
+FormatRow MotorolaIMelodyFormat();
 
 }  // namespace tv

@@ -61,13 +61,13 @@ std::size_t Distance(const std::string& wanted, const std::vector<std::string>& 
 
 }  // namespace
 
-ModelNameMatch MatchModelName(const std::string& typed) {
+ModelNameMatch MatchModelName(const std::string& typed, const FormatRegistry& formats) {
   const std::string wanted = Folded(typed);
   std::vector<std::pair<std::size_t, std::string>> scored;  // distance, row
   std::vector<std::string> exact;
   std::vector<std::string> ofBrand;
   std::string model;
-  for (const std::string& row : BuildPhoneModelTable()) {
+  for (const std::string& row : BuildPhoneModelTable(formats)) {
     if (row.empty()) continue;
     std::vector<std::string> fields = SplitText('^', row);
     std::size_t distance = Distance(wanted, NamesOfRow(fields[0], fields[1]));

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/format_registry.h"
+
 namespace tv {
 
 // What a user typed for a phone model, matched against the model table.
@@ -19,6 +21,7 @@ struct ModelNameMatch {
 // Finds the row a typed name means, without regard to case and blanks: the
 // row's model text (" RTTTL (cable)"), one phone of its list ("3310", "v60i"),
 // either of them after the brand ("Nokia 3310").
-ModelNameMatch MatchModelName(const std::string& typed);
+ModelNameMatch MatchModelName(const std::string& typed,
+                              const FormatRegistry& formats = ProgramFormats());
 
 }  // namespace tv

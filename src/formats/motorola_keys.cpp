@@ -86,4 +86,12 @@ std::string ConvertMotorolaKeys(MelodyRecord& melody, std::string& messages, int
   });
 }
 
+FormatRow MotorolaKeysFormat() {
+  return {.code = "MOTK", .printedName = "Motorola>Pulsaciones Tipo 1",
+          .captionEnding = " para Motorola en formato pulsaciones",
+          .instruction = "Introduce esta melodia en tu movil pulsando las teclas que se indican. ",
+          .messagesAfterInstruction = true, .window = OctaveWindowArgs{5, 3}, .tempoIsBeat = true,
+          .convert = ShowsText<ConvertMotorolaKeys>};
+}
+
 }  // namespace tv

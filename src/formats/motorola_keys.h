@@ -4,6 +4,7 @@
 
 #include "core/dialogs.h"
 #include "core/melody_record.h"
+#include "formats/format_row.h"
 
 namespace tv {
 
@@ -12,5 +13,8 @@ namespace tv {
 // instruction lines.
 std::string ConvertMotorolaKeys(MelodyRecord& melody, std::string& messages, int baseOctave,
                                 Dialogs& dialogs);
+
+// The Motorola keypress row of the format table.
+FormatRow MotorolaKeysFormat();
 
 }  // namespace tv

@@ -68,4 +68,13 @@ std::string ConvertMotorolaSms(MelodyRecord& melody, std::string& messages, int 
   });
 }
 
+FormatRow MotorolaSmsFormat() {
+  return {.code = "MOTS", .printedName = "Motorola>SMS",
+          .captionEnding = " para Motorola en formato SMS",
+          .instruction = "Envia esta melodia mandando el texto indicado a tu móvil mediante un SMS, o "
+                         "mediante un cable de datos. ",
+          .messagesAfterInstruction = true, .tempoIsBeat = true,
+          .convert = ShowsText<ConvertMotorolaSms>};
+}
+
 }  // namespace tv

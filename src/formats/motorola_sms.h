@@ -4,6 +4,7 @@
 
 #include "core/dialogs.h"
 #include "core/melody_record.h"
+#include "formats/format_row.h"
 
 namespace tv {
 
@@ -13,5 +14,8 @@ namespace tv {
 // stands for 5.
 std::string ConvertMotorolaSms(MelodyRecord& melody, std::string& messages, int baseOctave,
                                Dialogs& dialogs);
+
+// The SMS row of the format table.
+FormatRow MotorolaSmsFormat();
 
 }  // namespace tv

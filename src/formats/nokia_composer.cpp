@@ -43,4 +43,14 @@ std::string ConvertNokiaComposer(MelodyRecord& melody, std::string& messages, in
   });
 }
 
+FormatRow NokiaComposerFormat() {
+  return {.code = "NCOM", .printedName = "Nokia>Compositor.",
+          .captionEnding = " para Nokia en formato de compositor.",
+          .instruction = "Esto es lo que debería aparecer en el compositor de tu Nokia al introducir "
+                         "correctamente esta melodía. Recuerda que no son las teclas que tienes que "
+                         "pulsar, sino lo que aparece al pulsarlas.",
+          .messagesAfterInstruction = true, .window = OctaveWindowArgs{4, 3}, .tempoIsBeat = true,
+          .convert = ShowsText<ConvertNokiaComposer>};
+}
+
 }  // namespace tv

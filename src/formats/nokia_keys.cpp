@@ -82,4 +82,13 @@ std::string ConvertNokiaKeys(MelodyRecord& melody, std::string& messages, int ba
   });
 }
 
+FormatRow NokiaKeysFormat() {
+  return {.code = "NKEY", .printedName = "Nokia>Pulsaciones.",
+          .captionEnding = " para Nokia para introducir mediante pulsaciones.",
+          .instruction = "En el compositor de tu Nokia debes pulsar las teclas que se indican para "
+                         "poder introducir la melodía en tu móvil",
+          .messagesAfterInstruction = true, .window = OctaveWindowArgs{4, 3}, .tempoIsBeat = true,
+          .convert = ShowsText<ConvertNokiaKeys>};
+}
+
 }  // namespace tv

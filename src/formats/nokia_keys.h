@@ -4,6 +4,7 @@
 
 #include "core/dialogs.h"
 #include "core/melody_record.h"
+#include "formats/format_row.h"
 
 namespace tv {
 
@@ -12,5 +13,8 @@ namespace tv {
 // warnings to messages.
 std::string ConvertNokiaKeys(MelodyRecord& melody, std::string& messages, int baseOctave,
                              Dialogs& dialogs);
+
+// The Nokia keypress row of the format table.
+FormatRow NokiaKeysFormat();
 
 }  // namespace tv

@@ -136,4 +136,22 @@ std::string ConvertSamsungKeys2(MelodyRecord& melody, std::string& messages, int
   return ConvertSamsungKeys(kType2, melody, messages, baseOctave, dialogs);
 }
 
+FormatRow SamsungKeys1Format() {
+  return {.code = "SAM1", .printedName = "Samsung>Pulsaciones tipo 1.",
+          .captionEnding = " para Samsung en formato de pulsaciones 1.",
+          .instruction = "Para introducir la melodia, ves al compositor de tu Samsung y pulsa las "
+                         "teclas indicadas",
+          .messagesAfterInstruction = true, .window = OctaveWindowArgs{0, 3, true},
+          .tempoIsBeat = true, .convert = ShowsText<ConvertSamsungKeys1>};
+}
+
+FormatRow SamsungKeys2Format() {
+  return {.code = "SAM2", .printedName = "Samsung>Pulsaciones tipo 2.",
+          .captionEnding = " para Samsung para introducir mediante pulsaciones 2.",
+          .instruction = "Para introducir esta melodía en el compositor de tu Samsung, teclea las "
+                         "teclas indicadas.",
+          .messagesAfterInstruction = true, .window = OctaveWindowArgs{0, 3, true},
+          .tempoIsBeat = true, .convert = ShowsText<ConvertSamsungKeys2>};
+}
+
 }  // namespace tv

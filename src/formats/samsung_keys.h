@@ -4,6 +4,7 @@
 
 #include "core/dialogs.h"
 #include "core/melody_record.h"
+#include "formats/format_row.h"
 
 namespace tv {
 
@@ -17,5 +18,11 @@ std::string ConvertSamsungKeys1(MelodyRecord& melody, std::string& messages, int
 // and "^"; dots are not written.
 std::string ConvertSamsungKeys2(MelodyRecord& melody, std::string& messages, int baseOctave,
                                 Dialogs& dialogs);
+
+// The type 1 row of the format table.
+FormatRow SamsungKeys1Format();
+
+// The type 2 row of the format table.
+FormatRow SamsungKeys2Format();
 
 }  // namespace tv

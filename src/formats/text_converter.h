@@ -12,10 +12,4 @@ namespace tv {
 using TextConverter = std::string (*)(MelodyRecord& record, std::string& messages, int baseOctave,
                                       Dialogs& dialogs);
 
-// A converter that writes its text into result itself and returns an empty
-// text; the dispatcher shows result.
-using ResultWritingConverter = std::string (*)(MelodyRecord& record, std::string& messages,
-                                               int baseOctave, Dialogs& dialogs,
-                                               std::string& result);
-
 }  // namespace tv

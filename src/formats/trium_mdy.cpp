@@ -202,4 +202,25 @@ std::string ConvertTriumMdy(MelodyRecord& melody, std::string& /*messages*/, int
   return "";
 }
 
+namespace {
+
+std::string ConvertedMdy(MelodyRecord& record, std::string& messages, int baseOctave,
+                         Dialogs& dialogs) {
+  std::string result;
+  ConvertTriumMdy(record, messages, baseOctave, dialogs, result);
+  return result;
+}
+
+}  // namespace
+
+FormatRow TriumMdyFormat() {
+  return {.code = "mdy", .printedName = "MItsubushi Trium>MDY.",
+          .captionEnding = " para Mitsubishi trium en formato MDY.",
+          .instruction = "Este es el contenido del fichero mdy que debes enviar a tu Mitsubishi Trium "
+                         "mediante un cable para introducir así la melodía.La mayoría de los móviles "
+                         "Trium carece de compositor y de posibilidades de recibir melodías mediante "
+                         "SMS, por lo que ésta es la única forma de cambiar las melodías por defecto.",
+          .convert = ShowsText<ConvertedMdy>, .textExtension = ".mdy"};
+}
+
 }  // namespace tv

@@ -5,6 +5,7 @@
 
 #include "core/dialogs.h"
 #include "core/melody_record.h"
+#include "formats/format_row.h"
 
 namespace tv {
 
@@ -28,5 +29,8 @@ std::optional<MdyText> BuildMdy(const std::string& rtttl, int shift, Dialogs& di
 // says why in a box.
 std::string ConvertTriumMdy(MelodyRecord& melody, std::string& messages, int baseOctave,
                             Dialogs& dialogs, std::string& result);
+
+// The MDY row of the format table.
+FormatRow TriumMdyFormat();
 
 }  // namespace tv

@@ -173,12 +173,12 @@ void RepertoireView::picconvertir_Click() {
 }
 
 void RepertoireView::UpdateSaveButton() {
-  const DispatchRow* row = shownModel_.empty() ? nullptr : FindDispatchRow(shownModel_);
+  const FormatRow* row = shownModel_.empty() ? nullptr : FindDispatchRow(shownModel_);
   cmdguardar->setEnabled(row != nullptr && SavedTextExtension(*row).has_value());
 }
 
 void RepertoireView::cmdguardar_Click() {
-  const DispatchRow* row = FindDispatchRow(shownModel_);
+  const FormatRow* row = FindDispatchRow(shownModel_);
   if (row == nullptr) return;
   const std::string extension = *SavedTextExtension(*row);
   const QString chosen = ChooseFile(

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "formats/phone_models.h"
+#include "app/model_setting.h"
 #include "shell/art.h"
 #include "shell/form_layout.h"
 #include "shell/program_version.h"

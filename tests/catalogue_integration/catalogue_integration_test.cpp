@@ -10,7 +10,6 @@
 #include "test_storage.h"
 #include "core/melody_file.h"
 #include "core/text_encoding.h"
-#include "formats/dispatcher.h"
 #include "platform/curl_http_client.h"
 #include "support/recording_dialogs.h"
 #include "support/run_program.h"

@@ -34,6 +34,13 @@ TEST(RepertoireTitleTest, ScansTheFirstLine) {
   for (const Case& c : cases) EXPECT_EQ(RepertoireTitle(c.line), c.title) << c.line;
 }
 
+TEST(MelodyFilePathTest, FileNameComesFromTheEntryAndItsNumber) {
+  EXPECT_EQ(MelodyFilePath("/casa", "Tema (abc)", 12), "/casa/melodias/abc.12");
+  EXPECT_EQ(MelodyFilePath("/casa", "Tema", 7), "/casa/melodias/Tema.7");
+  EXPECT_EQ(MelodyFilePath("/casa", "Tema (abc", 7), "/casa/melodias/Tema (abc.7");
+  EXPECT_EQ(MelodyFilePath("/casa", "Un (dos) (tres)", 1), "/casa/melodias/dos) (tres.1");
+}
+
 TEST(ReadFirstLineTest, ReadsOneLineAndOlderWindowsText) {
   auto dir = std::filesystem::temp_directory_path() / "tv-first-line";
   std::filesystem::create_directories(dir);

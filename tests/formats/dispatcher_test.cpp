@@ -39,13 +39,6 @@ class DispatcherTest : public ::testing::Test {
   ConversionView view_;
 };
 
-TEST_F(DispatcherTest, FileNameComesFromTheEntryAndItsNumber) {
-  EXPECT_EQ(MelodyFilePath("/casa", "Tema (abc)", 12), "/casa/melodias/abc.12");
-  EXPECT_EQ(MelodyFilePath("/casa", "Tema", 7), "/casa/melodias/Tema.7");
-  EXPECT_EQ(MelodyFilePath("/casa", "Tema (abc", 7), "/casa/melodias/Tema (abc.7");
-  EXPECT_EQ(MelodyFilePath("/casa", "Un (dos) (tres)", 1), "/casa/melodias/dos) (tres.1");
-}
-
 TEST_F(DispatcherTest, MelodyAsReadRestoresSharpsAndKeepsEverythingElse) {
   WriteMelody("abc.31", "Mi Tema:d=4,o=5,b=125:Cnez6vrn, 8dnez6vrn6");
   ASSERT_EQ(Convert(" RTTTL (cable)", "MiTema (abc)", 31), ConversionOutcome::Converted);

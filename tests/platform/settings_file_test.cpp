@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "formats/phone_models.h"
+#include "app/model_setting.h"
 
 namespace tv {
 namespace {

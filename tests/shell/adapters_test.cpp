@@ -14,7 +14,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-#include "formats/phone_models.h"
+#include "app/model_setting.h"
 #include "shell/program_version.h"
 #include "shell/qt_dialogs.h"
 #include "shell/splash_window.h"

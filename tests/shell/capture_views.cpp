@@ -17,7 +17,6 @@
 #include <QTest>
 #include <QWebEngineView>
 
-#include "formats/phone_models.h"
 #include "shell/splash_window.h"
 #include "shell/web_engine_setup.h"
 #include "shell_rig.h"

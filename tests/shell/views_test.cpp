@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <QWebEngineView>
 
-#include "formats/phone_models.h"
+#include "app/model_setting.h"
 #include "shell/splash_window.h"
 #include "shell_rig.h"
 #include "support/run_program.h"
