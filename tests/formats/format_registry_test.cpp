@@ -35,7 +35,7 @@ class ToyFormatTest : public ::testing::Test {
 
 TEST_F(ToyFormatTest, ConvertsThroughTheDispatcher) {
   MelodyRecord record;
-  InitMelodyRecord(record);
+  InitMelodyRecord(record, "");
   testing::RecordingDialogs dialogs;
   ConversionServices services{dialogs};
   ConversionRequest request{"Tema", 0, " Juguete", "/nonexistent", std::nullopt};
