@@ -4,19 +4,17 @@
 
 #include <charconv>
 
+#include "core/text_trim.h"
+
 namespace tv::server {
 namespace {
 
+constexpr std::string_view kHeaderBlanks = " \t";
+
 bool IsHeader(const std::string& name, const char* wanted) { return strcasecmp(name.c_str(), wanted) == 0; }
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  const std::size_t last = text.find_last_not_of(" \t");
-  return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-}
-
 bool DeclaresMoreThan(const std::string& content_length, std::size_t limit) {
-  const std::string digits = Trimmed(content_length);
+  const std::string_view digits = TrimBlanks(content_length, kHeaderBlanks);
   std::size_t length = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), length);
   // A length too long to read is over any limit; a malformed one the HTTP layer refuses itself.
@@ -39,9 +37,10 @@ std::optional<HttpReply> RefuseHeaders(const HeaderLines& headers, const Request
     if (IsHeader(name, "Content-Length") && DeclaresMoreThan(value, limits.max_body_bytes)) {
       return BodyTooLarge(limits);
     }
-    if (IsHeader(name, "Content-Encoding") && strcasecmp(Trimmed(value).c_str(), "identity") != 0) {
+    const std::string coding(TrimBlanks(value, kHeaderBlanks));
+    if (IsHeader(name, "Content-Encoding") && strcasecmp(coding.c_str(), "identity") != 0) {
       return HttpReply{415, "El catálogo no acepta peticiones con el cuerpo comprimido (Content-Encoding: " +
-                                Trimmed(value) + ")."};
+                                coding + ")."};
     }
   }
   return std::nullopt;

@@ -5,20 +5,10 @@
 #include <utility>
 
 #include "core/text_encoding.h"
+#include "core/text_replace.h"
 
 namespace tv {
 namespace {
-
-// Decodes one character of valid UTF-8 at i and moves i past it.
-char32_t NextCodePoint(const std::string& utf8, std::size_t& i) {
-  auto lead = static_cast<unsigned char>(utf8[i++]);
-  std::size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-  char32_t cp = extra == 0 ? lead : (lead & (0x3F >> extra));
-  for (; extra > 0 && i < utf8.size(); --extra) {
-    cp = (cp << 6) | (static_cast<unsigned char>(utf8[i++]) & 0x3F);
-  }
-  return cp;
-}
 
 // One 16-bit unit as RTF writes it: a signed decimal with "?" for readers
 // without Unicode. The group keeps readers that take the letters after the
@@ -39,16 +29,6 @@ void AppendCodePoint(std::string& out, char32_t cp) {
   AppendUnicodeUnit(out, static_cast<std::uint16_t>(0xDC00 + (offset & 0x3FF)));
 }
 
-// Every occurrence, resuming after the inserted text so a value that holds
-// its own marker is not replaced again. (The parser's ReplaceAll counts in
-// 16-bit positions, too few for a whole page.)
-void ReplaceEvery(std::string& text, std::string_view marker, const std::string& value) {
-  for (std::size_t pos = text.find(marker); pos != std::string::npos;
-       pos = text.find(marker, pos + value.size())) {
-    text.replace(pos, marker.size(), value);
-  }
-}
-
 }  // namespace
 
 std::string PrintModelText(const std::string& selectedModel, const FormatRegistry& formats) {
@@ -62,7 +42,9 @@ std::string EscapeRtf(const std::string& text) {
   out.reserve(utf8.size() + utf8.size() / 4);
   std::size_t i = 0;
   while (i < utf8.size()) {
-    char32_t cp = NextCodePoint(utf8, i);
+    const Utf8Char c = DecodeUtf8Char(std::string_view(utf8).substr(i));
+    i += c.length;
+    const char32_t cp = c.code;
     if (cp == '\r' && i < utf8.size() && utf8[i] == '\n') ++i;
     if (cp == '\r' || cp == '\n') {
       out += "\\line ";

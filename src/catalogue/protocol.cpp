@@ -4,6 +4,7 @@
 #include "core/melody_record.h"
 #include "core/rtttl_parser.h"
 #include "core/text_encoding.h"
+#include "core/text_trim.h"
 
 namespace tv {
 namespace {
@@ -87,9 +88,7 @@ ParseCode ParseResult(const std::string& text) {
 
 // The melody's name as lists and pages show it, blanks around it dropped.
 std::string TitleOf(const std::string& stored_text) {
-  const std::string title = UnescapeSharps(std::string(MelodyNameOf(stored_text)));
-  const std::size_t first = title.find_first_not_of(' ');
-  return title.substr(first, title.find_last_not_of(' ') - first + 1);
+  return std::string(TrimBlanks(UnescapeSharps(std::string(MelodyNameOf(stored_text)))));
 }
 
 // The name the program sent: the file name without its number.

@@ -3,6 +3,7 @@
 #include "composer/composer_failure.h"
 #include "composer/composer_text.h"
 #include "core/text_encoding.h"
+#include "core/text_trim.h"
 
 namespace tv {
 namespace {
@@ -71,7 +72,7 @@ ComposerOutcome RunComposerSteps(std::string_view name, std::string_view tempo,
   outcome.RtfText = conversion.RtfText;
 
   modNOK& module = nokia.Module();
-  if (!TrimSpaces(module.GetErrors()).empty()) {
+  if (!TrimBlanks(module.GetErrors()).empty()) {
     outcome.Refusal = MelodyErrors(module.GetErrors());
     return outcome;
   }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "composer/composer_text.h"
+#include "core/text_trim.h"
 
 namespace tv {
 namespace {
@@ -87,10 +88,10 @@ void modNOK::AddError(std::string_view source, std::string_view message) {
 
 std::string modNOK::CleanComposerText(std::string_view text) {
   std::string cleaned;
-  for (char c : TrimSpaces(text)) {
+  for (char c : TrimBlanks(text)) {
     if (c != '\n' && c != '\r') cleaned += c;
   }
-  cleaned = std::string(TrimSpaces(cleaned));
+  cleaned = std::string(TrimBlanks(cleaned));
   if (!cleaned.empty() && cleaned.back() == ',') cleaned.pop_back();
   return cleaned;
 }

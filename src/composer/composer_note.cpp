@@ -2,6 +2,8 @@
 
 #include "composer/composer_failure.h"
 #include "composer/composer_text.h"
+#include "core/text_encoding.h"
+#include "core/text_trim.h"
 
 namespace tv {
 namespace {
@@ -78,7 +80,7 @@ std::string cNote::BuildKeypresses(const modNOK& module) const {
     keys += module.GetOctaveKeys(ToInt16(Octave_Part));
   }
   keys += Sharp_Part;
-  return std::string(TrimSpaces(keys));
+  return std::string(TrimBlanks(keys));
 }
 
 std::string cNote::Full_ComposerNote() const {

@@ -1,7 +1,8 @@
 #include "composer/composer_notes.h"
 
 #include "composer/composer_failure.h"
-#include "composer/composer_text.h"
+#include "core/text_encoding.h"
+#include "core/text_trim.h"
 
 namespace tv {
 namespace {
@@ -63,7 +64,7 @@ std::string CNotes::GetNotes(std::int16_t iType) const {
       default:
         break;
     }
-    return std::string(TrimTrailingSpaces(joined));
+    return std::string(TrimTrailingBlanks(joined));
   } catch (const std::exception& failure) {
     module_->AddError("CNotes.GetNotes", DescribeFailure(failure));
     return {};

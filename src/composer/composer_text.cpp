@@ -4,45 +4,21 @@
 #include <limits>
 
 #include "composer/composer_failure.h"
-#include "core/text_encoding.h"
+#include "core/text_trim.h"
 
 namespace tv {
 namespace {
 
 // The digits of a numeric text without leading zeros ("" for zero).
 std::string_view SignificantDigits(std::string_view numericText) {
-  std::string_view digits = TrimSpaces(numericText);
+  std::string_view digits = TrimBlanks(numericText);
   return digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
 }
 
 }  // namespace
 
-std::string_view TrimSpaces(std::string_view text) {
-  std::size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string_view::npos) return {};
-  return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
-}
-
-std::string_view TrimTrailingSpaces(std::string_view text) {
-  std::size_t last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
-}
-
-std::string_view LeadingCharacters(std::string_view text, std::size_t count) {
-  return text.substr(0, Utf8OffsetOfCharacter(text, count));
-}
-
-std::string_view DropTrailingCharacters(std::string_view text, std::size_t count) {
-  std::size_t end = text.size();
-  for (std::size_t n = 0; n < count && end > 0; ++n) {
-    --end;
-    while (end > 0 && IsUtf8Continuation(text[end])) --end;
-  }
-  return text.substr(0, end);
-}
-
 bool IsNumericText(std::string_view text) {
-  std::string_view digits = TrimSpaces(text);
+  std::string_view digits = TrimBlanks(text);
   return !digits.empty() &&
          std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }

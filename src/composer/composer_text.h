@@ -6,18 +6,7 @@
 
 namespace tv {
 
-// Text helpers of the composer reader. Composer texts count in characters,
-// so these step over whole UTF-8 sequences.
-
-// Without leading and trailing spaces (blanks only, not tabs).
-std::string_view TrimSpaces(std::string_view text);
-std::string_view TrimTrailingSpaces(std::string_view text);
-
-// The first `count` characters of text (fewer when it is shorter).
-std::string_view LeadingCharacters(std::string_view text, std::size_t count);
-
-// Text without its last `count` characters (empty when it is shorter).
-std::string_view DropTrailingCharacters(std::string_view text, std::size_t count);
+// Number helpers of the composer reader.
 
 // True when text reads as a number: digits, with spaces around them allowed.
 bool IsNumericText(std::string_view text);

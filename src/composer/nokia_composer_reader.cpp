@@ -5,6 +5,8 @@
 
 #include "composer/composer_failure.h"
 #include "composer/composer_text.h"
+#include "core/text_encoding.h"
+#include "core/text_trim.h"
 
 namespace tv {
 namespace {
@@ -14,7 +16,7 @@ constexpr const char* kInvalidFormat = "Esta melodia no tiene un formato de comp
 constexpr const char* kDefaultFileName = "New Tone.txt";
 constexpr std::string_view kTempoMark = "Tempo=";
 
-bool IsBlank(std::string_view text) { return TrimSpaces(text).empty(); }
+bool IsBlank(std::string_view text) { return TrimBlanks(text).empty(); }
 
 }  // namespace
 
@@ -67,14 +69,14 @@ std::string CNokia::ReadNameAndTempo() {
 // empty note text.
 void CNokia::AddNotes(std::string_view notePart) {
   const char separator = notePart.find(',') != std::string_view::npos ? ',' : ' ';
-  std::string_view rest = TrimSpaces(notePart);
+  std::string_view rest = TrimBlanks(notePart);
   for (std::size_t at = rest.find(separator); at != std::string_view::npos;
        at = rest.find(separator)) {
     std::string_view noteText = rest.substr(0, at);
-    rest = TrimSpaces(rest.substr(at + 1));
+    rest = TrimBlanks(rest.substr(at + 1));
     Notes.Add(noteText, SourceType);
   }
-  Notes.Add(TrimSpaces(rest), SourceType);
+  Notes.Add(TrimBlanks(rest), SourceType);
 }
 
 std::int16_t CNokia::NoteCount() const {

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <cctype>
 #include <string>
 
 namespace tv {
 
-// Upper and lower case of the ASCII letters; every other byte stays as it is.
-inline char UpperLetter(char c) {
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-inline char LowerLetter(char c) {
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
+// Upper and lower case of the ASCII letters; every other byte stays as it is
+// whatever the locale, so no byte of a UTF-8 sequence is ever changed.
+inline char UpperLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+inline char LowerLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 inline std::string UpperLetters(std::string text) {
   for (char& c : text) c = UpperLetter(c);

@@ -3,30 +3,21 @@
 #include <fstream>
 
 #include "core/text_encoding.h"
+#include "core/text_replace.h"
 
 namespace tv {
 
-namespace {
-
-std::string ReplaceEvery(const std::string& text, const std::string& find, const std::string& by) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t start = 0;
-  std::size_t found;
-  while ((found = text.find(find, start)) != std::string::npos) {
-    out.append(text, start, found - start);
-    out += by;
-    start = found + find.size();
-  }
-  out.append(text, start, std::string::npos);
-  return out;
+std::string EscapeSharps(const std::string& text) {
+  std::string escaped = text;
+  ReplaceEvery(escaped, "#", kSharpEscape);
+  return escaped;
 }
 
-}  // namespace
-
-std::string EscapeSharps(const std::string& text) { return ReplaceEvery(text, "#", kSharpEscape); }
-
-std::string UnescapeSharps(const std::string& text) { return ReplaceEvery(text, kSharpEscape, "#"); }
+std::string UnescapeSharps(const std::string& text) {
+  std::string unescaped = text;
+  ReplaceEvery(unescaped, kSharpEscape, "#");
+  return unescaped;
+}
 
 namespace {
 
@@ -35,15 +26,6 @@ std::string WithoutCarriageReturn(std::string line) {
   std::size_t cr = line.find('\r');
   if (cr != std::string::npos) line.erase(cr);
   return line;
-}
-
-// Drops a last character that the byte limit cut through, so that a UTF-8
-// text is not taken for Windows-1252.
-void DropCutCharacter(std::string& text) {
-  std::size_t start = text.size();
-  while (start > 0 && text.size() - start < 3 && IsUtf8Continuation(text[start - 1])) --start;
-  if (start > 0) --start;
-  if (!IsValidUtf8(std::string_view(text).substr(start))) text.erase(start);
 }
 
 }  // namespace
@@ -79,7 +61,7 @@ std::optional<std::string> ReadTitleLine(const std::string& path) {
     }
   }
   if (file.bad()) return std::nullopt;
-  if (cut) DropCutCharacter(prefix);
+  if (cut) prefix.resize(WithoutCutCharacter(prefix).size());
   return ToUtf8(WithoutCarriageReturn(std::move(prefix)));
 }
 
@@ -97,28 +79,17 @@ std::optional<std::string> ReadMelodyFile(const std::string& path, Dialogs& dial
   return UnescapeSharps(*line);
 }
 
-namespace {
-
-// The byte offset just after the character that starts at the offset.
-std::size_t NextCharacter(std::string_view text, std::size_t at) {
-  for (++at; at < text.size() && IsUtf8Continuation(text[at]); ++at) {
-  }
-  return at;
-}
-
-}  // namespace
-
 // Walks the line as the list always has: a blank is skipped and the character
 // after it taken in its place; the scan stops at ":" or one short of the end.
 std::string RepertoireTitle(std::string_view line) {
   std::string title;
   std::size_t at = 0;  // the next character to look at
-  while (at < line.size() && NextCharacter(line, at) < line.size()) {
-    std::size_t end = NextCharacter(line, at);
+  while (at < line.size() && NextCharacterOffset(line, at) < line.size()) {
+    std::size_t end = NextCharacterOffset(line, at);
     if (end == at + 1 && line[at] == ' ') {
       at = end;
       if (at == line.size()) break;
-      end = NextCharacter(line, at);
+      end = NextCharacterOffset(line, at);
     }
     if (end == at + 1 && line[at] == ':') break;
     title.append(line, at, end - at);

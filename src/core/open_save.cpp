@@ -2,6 +2,7 @@
 
 #include "core/text_encoding.h"
 #include "core/text_split.h"
+#include "core/text_trim.h"
 
 namespace tv {
 namespace {
@@ -15,10 +16,7 @@ bool EndsInTwoNuls(const std::string& text) {
 // The dialog's answers as the buffers hold them: up to the first NUL, with
 // the blanks around them removed.
 std::string BufferText(const std::string& buffer) {
-  std::string text = buffer.substr(0, buffer.find('\0'));
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+  return std::string(TrimBlanks(std::string_view(buffer).substr(0, buffer.find('\0'))));
 }
 
 // The description and pattern pairs of the stored filter, up to the pair of

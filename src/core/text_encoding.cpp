@@ -11,6 +11,17 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
 
+bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// The Windows-1252 byte of a character, "?" for one it lacks.
+char Windows1252Byte(char32_t code) {
+  if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
+  for (std::size_t k = 0; k < kHighControls.size(); ++k) {
+    if (kHighControls[k] == code) return static_cast<char>(0x80 + k);
+  }
+  return '?';
+}
+
 }  // namespace
 
 Utf8Char DecodeUtf8Char(std::string_view text) {
@@ -97,26 +108,13 @@ std::string Windows1252ToUtf8(const std::string& bytes) {
   return out;
 }
 
-std::string Utf8ToWindows1252(const std::string& utf8) {
+std::string Utf8ToWindows1252(std::string_view utf8) {
   std::string out;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    auto c = static_cast<unsigned char>(utf8[i]);
-    std::size_t extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    char32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
-    for (std::size_t k = 1; k <= extra && i + k < utf8.size(); ++k) {
-      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    }
-    i += extra + 1;
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-      out += static_cast<char>(cp);
-      continue;
-    }
-    char byte = '?';
-    for (std::size_t k = 0; k < kHighControls.size(); ++k) {
-      if (kHighControls[k] == cp) byte = static_cast<char>(0x80 + k);
-    }
-    out += byte;
+  out.reserve(utf8.size());
+  while (!utf8.empty()) {
+    const Utf8Char c = DecodeUtf8Char(utf8);
+    utf8.remove_prefix(c.length);
+    out += Windows1252Byte(c.code);
   }
   return out;
 }
@@ -125,22 +123,44 @@ std::string ToUtf8(const std::string& bytes) {
   return IsValidUtf8(bytes) ? bytes : Windows1252ToUtf8(bytes);
 }
 
-std::size_t Utf8OffsetOfCharacter(std::string_view utf8, std::size_t index) {
-  std::size_t seen = 0;
-  for (std::size_t offset = 0; offset < utf8.size(); ++offset) {
-    if (IsUtf8Continuation(utf8[offset])) continue;
-    if (seen == index) return offset;
-    ++seen;
-  }
-  return utf8.size();
+std::size_t NextCharacterOffset(std::string_view text, std::size_t at) {
+  return at + DecodeUtf8Char(text.substr(at)).length;
 }
 
-std::size_t CharacterCount(const std::string& utf8) {
+std::size_t Utf8OffsetOfCharacter(std::string_view utf8, std::size_t index) {
+  std::size_t offset = 0;
+  for (std::size_t seen = 0; seen < index && offset < utf8.size(); ++seen) {
+    offset = NextCharacterOffset(utf8, offset);
+  }
+  return offset;
+}
+
+std::size_t CharacterCount(std::string_view utf8) {
   std::size_t count = 0;
-  for (char ch : utf8) {
-    if (!IsUtf8Continuation(ch)) ++count;
+  for (std::size_t offset = 0; offset < utf8.size(); offset = NextCharacterOffset(utf8, offset)) {
+    ++count;
   }
   return count;
+}
+
+std::string_view LeadingCharacters(std::string_view text, std::size_t count) {
+  return text.substr(0, Utf8OffsetOfCharacter(text, count));
+}
+
+std::string_view DropTrailingCharacters(std::string_view text, std::size_t count) {
+  const std::size_t total = CharacterCount(text);
+  return count >= total ? std::string_view() : LeadingCharacters(text, total - count);
+}
+
+std::string_view WithoutCutCharacter(std::string_view text) {
+  // The last character starts at most three continuation bytes from the end.
+  std::size_t lead = text.size();
+  while (lead > 0 && text.size() - lead < 3 && IsContinuation(text[lead - 1])) --lead;
+  if (lead > 0) --lead;
+  const std::string_view last = text.substr(lead);
+  if (last.empty()) return text;
+  const Utf8Char c = DecodeUtf8Char(last);
+  return c.valid && c.length == last.size() ? text : text.substr(0, lead);
 }
 
 }  // namespace tv

@@ -7,6 +7,10 @@
 
 namespace tv {
 
+// The one reading of UTF-8 that every text routine steps by. A character is
+// a well-formed sequence; each byte of an ill-formed one is a character of
+// its own (its Latin-1 reading), so that counting, cutting and decoding agree.
+
 struct Utf8Char {
   char32_t code;
   std::size_t length;  // bytes taken from the text, at least 1
@@ -26,20 +30,30 @@ bool IsValidUtf8(std::string_view bytes);
 std::string Windows1252ToUtf8(const std::string& bytes);
 // Single-byte text for formats that carry one byte per character; a
 // character Windows-1252 lacks becomes "?".
-std::string Utf8ToWindows1252(const std::string& utf8);
+std::string Utf8ToWindows1252(std::string_view utf8);
 
 // Text from an older installation may be Windows-1252: anything that is not
 // valid UTF-8 is read as such.
 std::string ToUtf8(const std::string& bytes);
 
-// True for the bytes that continue a UTF-8 sequence.
-inline bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+// Byte offset just past the character that starts at byte offset `at`.
+std::size_t NextCharacterOffset(std::string_view text, std::size_t at);
 
 // Byte offset where the character with that 0-based index starts (the
 // text's size when it has fewer characters).
 std::size_t Utf8OffsetOfCharacter(std::string_view utf8, std::size_t index);
 
-// Number of characters (not bytes) of a UTF-8 text.
-std::size_t CharacterCount(const std::string& utf8);
+// Number of characters (not bytes) of a text.
+std::size_t CharacterCount(std::string_view utf8);
+
+// The first `count` characters of text (fewer when it is shorter).
+std::string_view LeadingCharacters(std::string_view text, std::size_t count);
+
+// Text without its last `count` characters (empty when it is shorter).
+std::string_view DropTrailingCharacters(std::string_view text, std::size_t count);
+
+// The text without a last sequence that a byte limit cut short, so that a
+// cut UTF-8 text is not taken for Windows-1252.
+std::string_view WithoutCutCharacter(std::string_view text);
 
 }  // namespace tv

@@ -1,15 +1,42 @@
 #include "core/text_split.h"
 
-#include <algorithm>
-
 #include "core/melody_record.h"
+#include "core/text_encoding.h"
+#include "core/text_replace.h"
 
 namespace tv {
+namespace {
+
+constexpr std::size_t kLastPosition = 32767;
+
+// True when the character after these is past the last 16-bit position.
+// Characters never outnumber bytes, so a short text needs no counting.
+bool PastLastPosition(std::string_view before) {
+  return before.size() >= kLastPosition && CharacterCount(before) >= kLastPosition;
+}
+
+[[noreturn]] void FailPastLastPosition() { throw ParseFailure("posición fuera de rango"); }
+
+// The characters of a text that only grows at its end, counted once each.
+class GrowingCount {
+ public:
+  std::size_t Of(std::string_view text) {
+    counted_ += CharacterCount(text.substr(bytes_));
+    bytes_ = text.size();
+    return counted_;
+  }
+
+ private:
+  std::size_t bytes_ = 0;
+  std::size_t counted_ = 0;
+};
+
+}  // namespace
 
 int FindPosition(const std::string& text, const std::string& find, int start) {
   std::size_t found = text.find(find, static_cast<std::size_t>(start - 1));
   if (found == std::string::npos) return 0;
-  if (found + 1 > 32767) throw ParseFailure("posición fuera de rango");
+  if (PastLastPosition(std::string_view(text).substr(0, found))) FailPastLastPosition();
   return static_cast<int>(found + 1);
 }
 
@@ -26,8 +53,11 @@ std::vector<std::string> SplitText(char delimiter, const std::string& text) {
   };
   while (pos >= 2) {
     std::size_t found = text.find(delimiter, start);
-    pos = found == std::string::npos ? 0 : static_cast<int>(std::min<std::size_t>(found - start + 1, 32768));
-    if (pos > 32767) throw ParseFailure("posición fuera de rango");
+    if (found != std::string::npos && PastLastPosition(std::string_view(text).substr(start, found - start))) {
+      FailPastLastPosition();
+    }
+    // Only whether the delimiter is absent, first or further on matters here.
+    pos = found == std::string::npos ? 0 : found == start ? 1 : 2;
     if (pos == 1) slots[0].clear();
     if (pos != 0) {
       store(n, text.substr(start, found - start));
@@ -42,22 +72,13 @@ std::vector<std::string> SplitText(char delimiter, const std::string& text) {
 }
 
 void ReplaceAll(std::string& text, const std::string& find, const std::string& replacement) {
-  if (find.empty()) return;
-  std::string replaced;
-  replaced.reserve(text.size());
-  std::size_t start = 0;  // the rest of text begins here
-  for (std::size_t found; (found = text.find(find, start)) != std::string::npos;
-       start = found + find.size()) {
+  GrowingCount replacedCharacters;
+  auto fits = [&replacedCharacters](std::string_view replaced, std::string_view skipped) {
     // Positions count in the text as replaced so far, as FindPosition would see it.
-    if (replaced.size() + (found - start) + 1 > 32767) {
-      text = replaced.append(text, start, std::string::npos);
-      throw ParseFailure("posición fuera de rango");
-    }
-    replaced.append(text, start, found - start);
-    replaced += replacement;
-  }
-  replaced.append(text, start, std::string::npos);
-  text = std::move(replaced);
+    if (replaced.size() + skipped.size() < kLastPosition) return true;
+    return replacedCharacters.Of(replaced) + CharacterCount(skipped) < kLastPosition;
+  };
+  if (!ReplaceEach(text, find, replacement, fits)) FailPastLastPosition();
 }
 
 }  // namespace tv

@@ -2,17 +2,18 @@
 
 #include <charconv>
 
+#include "core/text_trim.h"
+
 namespace tv {
 
 NotANumber::NotANumber(const std::string& text)
     : std::runtime_error("no es un número: \"" + text + "\"") {}
 
 std::optional<long> ParseWholeNumber(const std::string& text) {
-  std::size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string::npos) return std::nullopt;
-  std::size_t end = text.find_last_not_of(' ') + 1;
-  const char* first = text.data() + begin;
-  const char* last = text.data() + end;
+  const std::string_view digits = TrimBlanks(text);
+  if (digits.empty()) return std::nullopt;
+  const char* first = digits.data();
+  const char* last = digits.data() + digits.size();
   if (*first == '+') ++first;
   long number = 0;
   auto [ptr, ec] = std::from_chars(first, last, number);

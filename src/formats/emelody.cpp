@@ -1,6 +1,7 @@
 #include "formats/emelody.h"
 
 #include "core/letter_case.h"
+#include "core/text_encoding.h"
 #include "formats/ericsson_instruction.h"
 #include "formats/note_error_lines.h"
 #include "formats/note_helpers.h"
@@ -12,8 +13,8 @@ namespace {
 constexpr int kLastLongIndex = 2;
 
 std::string Letter(const NoteRecord& entry, bool isLong) {
-  char letter = entry.Note[0];
-  return std::string(1, isLong ? UpperLetter(letter) : LowerLetter(letter));
+  std::string letter(LeadingCharacters(entry.Note, 1));
+  return isLong ? UpperLetters(std::move(letter)) : LowerLetters(std::move(letter));
 }
 
 std::string MelodyLine(const MelodyRecord& melody, int baseOctave, std::string& messages) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/text_encoding.h"
 #include "formats/ericsson_instruction.h"
 #include "formats/note_error_lines.h"
 #include "formats/note_helpers.h"
@@ -24,7 +25,7 @@ std::string NoteItem(const NoteRecord& entry, const std::string& octavePrefix,
                      const std::string& durationCode, bool dotted) {
   std::string item = octavePrefix;
   if (IsSharp(entry)) item += "#";
-  item += entry.Note.substr(0, 1);
+  item += LeadingCharacters(entry.Note, 1);
   return item + durationCode + Dot(dotted);
 }
 
@@ -49,7 +50,7 @@ std::string FoldedMelodyLines(const MelodyRecord& melody, int baseOctave, std::s
     if (OutsideOctaves1To8(octave)) {
       messages += NoteErrorLine(k, " está fuera del rango de octavas permitido.");
     }
-    if (line.size() + 7 > 75) {
+    if (CharacterCount(line) + 7 > 75) {
       lines += line + "\r\n";
       line.clear();
     }

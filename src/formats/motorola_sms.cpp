@@ -4,6 +4,7 @@
 
 #include "core/bit_helpers.h"
 #include "core/letter_case.h"
+#include "core/text_encoding.h"
 #include "formats/note_helpers.h"
 
 namespace tv {
@@ -42,10 +43,11 @@ std::string NoteCode(const NoteRecord& entry, int baseOctave) {
   return letters + DurationDigit(entry.Duration);
 }
 
-// 48 plus the high and the low four bits of the exclusive or of the notes part.
+// 48 plus the high and the low four bits of the exclusive or of the notes
+// part's character codes (Windows-1252, "?" for a character it lacks).
 std::string CheckCharacters(const std::string& notes) {
   long combined = 0;
-  for (unsigned char c : notes) combined ^= c;
+  for (unsigned char c : Utf8ToWindows1252(notes)) combined ^= c;
   long high = ShiftRight(combined, 4);
   long low = combined - high * 16;
   return {static_cast<char>(48 + high), static_cast<char>(48 + low)};

@@ -1,5 +1,6 @@
 #include "formats/nokia_composer.h"
 
+#include "core/text_encoding.h"
 #include "formats/note_helpers.h"
 
 namespace tv {
@@ -19,9 +20,8 @@ std::string ComposerGroup(const NoteRecord& note, std::size_t position, int base
     }
     return group + "- ";
   }
-  const char letter = note.Note[0];
   if (IsSharp(note)) group += '#';
-  group += letter;
+  group += LeadingCharacters(note.Note, 1);
   group += std::to_string(OctaveInWindow(note.Octave.Int(), baseOctave, kComposerOctaves));
   return group + " ";
 }

@@ -8,6 +8,7 @@
 #include "core/rounding.h"
 #include "core/value.h"
 #include "core/letter_case.h"
+#include "core/text_encoding.h"
 #include "formats/note_helpers.h"
 
 namespace tv {
@@ -27,8 +28,9 @@ struct ScannedMelody {
   std::size_t notesAt = 0;  // where the notes begin
 };
 
-std::string Mid(const std::string& text, std::size_t start, std::size_t count = std::string::npos) {
-  return start < text.size() ? text.substr(start, count) : "";
+// The characters of text from the 0-based character start on, at most count.
+std::string Mid(std::string_view text, std::size_t start, std::size_t count = std::string::npos) {
+  return std::string(LeadingCharacters(text.substr(Utf8OffsetOfCharacter(text, start)), count));
 }
 
 // "NAME=" and the name; a space is dropped unless the one before it was.
@@ -104,7 +106,7 @@ std::string DurationDigits(const std::string& note) {
 std::string MdyNoteName(const std::string& name) {
   static constexpr std::array<std::string_view, 5> kSharps = {"c#", "d#", "f#", "g#", "a#"};
   static constexpr std::string_view kLetters = "cdefgahb";
-  std::string lower = LowerLetters(name.substr(0, 2));
+  std::string lower = LowerLetters(std::string(LeadingCharacters(name, 2)));
   for (std::string_view sharp : kSharps) {
     if (lower == sharp) return UpperLetters(lower);
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/text_encoding.h"
+#include "core/text_trim.h"
 
 namespace tv {
 namespace {
@@ -120,15 +121,10 @@ std::string CleanMelodyName(const std::string& name, const std::string& fallback
       clean += c;
     }
   }
-  std::size_t first = clean.find_first_not_of(" .-");
-  if (first == std::string::npos) {
-    return fallback.empty() ? kImportedMelodyName : CleanMelodyName(fallback, "");
-  }
-  std::size_t last = clean.find_last_not_of(' ');
-  clean = clean.substr(first, last - first + 1);
+  const std::string_view kept = TrimTrailingBlanks(TrimLeadingBlanks(clean, " .-"));
+  if (kept.empty()) return fallback.empty() ? kImportedMelodyName : CleanMelodyName(fallback, "");
   // Long enough for any title, short enough for a file name.
-  clean.resize(Utf8OffsetOfCharacter(clean, kLongestName));
-  return clean;
+  return std::string(LeadingCharacters(kept, kLongestName));
 }
 
 }  // namespace tv

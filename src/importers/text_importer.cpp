@@ -2,8 +2,8 @@
 #include <string_view>
 
 #include "composer/composer_entry.h"
-#include "composer/composer_text.h"
 #include "core/text_encoding.h"
+#include "core/text_trim.h"
 #include "importers/imported_melody.h"
 #include "importers/importer.h"
 
@@ -27,7 +27,7 @@ bool LooksLikeRtttl(const std::string& line) {
   std::size_t start = 0;
   while (start <= header.size()) {
     std::size_t comma = std::min(header.find(',', start), header.size());
-    std::string_view setting = TrimSpaces(header.substr(start, comma - start));
+    std::string_view setting = TrimBlanks(header.substr(start, comma - start));
     if (setting.size() < 2 || setting[1] != '=' ||
         std::string_view("dobslDOBSL").find(setting[0]) == std::string_view::npos) {
       return false;
@@ -39,7 +39,7 @@ bool LooksLikeRtttl(const std::string& line) {
 
 std::string OneLine(std::string_view log) {
   std::string line;
-  for (char c : TrimSpaces(log)) line += (c == '\r' || c == '\n') ? ' ' : c;
+  for (char c : TrimBlanks(log)) line += (c == '\r' || c == '\n') ? ' ' : c;
   return line;
 }
 
@@ -50,7 +50,7 @@ ImportReading ReadComposerText(const std::string& text, const std::string& fileS
   nokia.SetOriginalText(text);
   ComposerConversion conversion = ComposerToRtttl(nokia);
   const std::string& errors = nokia.Module().GetErrors();
-  if (!TrimSpaces(errors).empty()) {
+  if (!TrimBlanks(errors).empty()) {
     return ImportReading::Refused("no se entiende como melodía del compositor Nokia: " +
                                   OneLine(errors));
   }

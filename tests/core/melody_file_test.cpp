@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/text_encoding.h"
-
 namespace tv {
 namespace {
 
@@ -52,14 +50,6 @@ TEST(ReadFirstLineTest, ReadsOneLineAndOlderWindowsText) {
   EXPECT_EQ(ReadFirstLine((dir / "empty").string()), "");
   EXPECT_EQ(ReadFirstLine((dir / "missing").string()), std::nullopt);
   std::filesystem::remove_all(dir);
-}
-
-TEST(TextEncodingTest, ValidatesUtf8AndCountsCharacters) {
-  EXPECT_TRUE(IsValidUtf8("año €"));
-  EXPECT_FALSE(IsValidUtf8("a\xf1o"));
-  EXPECT_FALSE(IsValidUtf8("\xc3"));
-  EXPECT_EQ(Windows1252ToUtf8("\x80\xe9"), "€é");
-  EXPECT_EQ(CharacterCount("año"), 3u);
 }
 
 }  // namespace

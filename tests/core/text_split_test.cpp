@@ -66,5 +66,27 @@ TEST(ReplaceAllTest, AnOccurrencePastPosition32767Fails) {
   EXPECT_EQ(past, std::string(32767, 'a') + " b c");
 }
 
+// The 16-bit limit counts characters: 20,000 "é" (40,000 bytes) fit, and
+// the limit falls after character 32767 whatever its bytes.
+TEST(TextLimitTest, CountsCharactersNotBytes) {
+  std::string accents;
+  for (int i = 0; i < 20000; ++i) accents += "é";
+  EXPECT_EQ(FindPosition(accents + ":", ":"), 40001);
+  EXPECT_EQ(SplitText(',', accents + ",c").size(), 2u);
+  std::string spaced = accents + " c";
+  ReplaceAll(spaced, " ", "");
+  EXPECT_EQ(spaced, accents + "c");
+
+  std::string limit;
+  for (int i = 0; i < 32766; ++i) limit += "é";
+  EXPECT_EQ(FindPosition(limit + ":", ":"), 2 * 32766 + 1);
+  EXPECT_THROW(FindPosition(limit + "é:", ":"), ParseFailure);
+  EXPECT_EQ(SplitText(',', limit + ",").size(), 2u);
+  EXPECT_THROW(SplitText(',', limit + "é,"), ParseFailure);
+  std::string past = " " + limit + "é b";
+  EXPECT_THROW(ReplaceAll(past, " ", ""), ParseFailure);
+  EXPECT_EQ(past, limit + "é b");
+}
+
 }  // namespace
 }  // namespace tv
