@@ -111,7 +111,7 @@ class Gammu {
   FILE* out_;
 };
 
-// The project's RTTTL to MIDI, parsed once into one record.
+// The project's RTTTL to MIDI, parsed into one record and written into one buffer.
 class OurMidi {
  public:
   OurMidi() { tv::InitMelodyRecord(record_); }
@@ -119,14 +119,11 @@ class OurMidi {
     record_.Rtttl = melody;
     return tv::ParseRtttl(record_) == 0;
   }
-  const tv::MidiBytes* Write() {
-    bytes_ = tv::MidiFileBytes(record_);
-    return bytes_ ? &*bytes_ : nullptr;
-  }
+  const tv::MidiBytes* Write() { return tv::BuildMidiFile(record_, bytes_) ? &bytes_ : nullptr; }
 
  private:
   tv::MelodyRecord record_;
-  std::optional<tv::MidiBytes> bytes_;
+  tv::MidiBytes bytes_;  // one buffer for every melody
 };
 
 // FNV-1a over every file's length and bytes, in corpus order.
