@@ -161,11 +161,36 @@ void CheckMidiBytes(const Corpus& corpus, const char* dumpPath) {
                                                  : "DISTINTOS de los del escritor anterior");
 }
 
+// Melodies per second of the writer alone: the corpus is parsed a slice at a
+// time outside the timing.
+double WritesPerSecond(const Corpus& corpus) {
+  constexpr std::size_t kSlice = 500;
+  std::vector<tv::MelodyRecord> parsed(kSlice);
+  for (tv::MelodyRecord& record : parsed) tv::InitMelodyRecord(record);
+  tv::MidiBytes buffer;
+  std::size_t sink = 0;
+  double best = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    double seconds = 0;
+    for (std::size_t at = 0; at < corpus.size(); at += kSlice) {
+      const std::size_t count = std::min(kSlice, corpus.size() - at);
+      for (std::size_t i = 0; i < count; ++i) {
+        parsed[i].Rtttl = corpus[at + i];
+        tv::ParseRtttl(parsed[i]);
+      }
+      auto start = std::chrono::steady_clock::now();
+      for (std::size_t i = 0; i < count; ++i) sink += tv::BuildMidiFile(parsed[i], buffer) ? 1 : 0;
+      seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    best = std::max(best, static_cast<double>(corpus.size()) / seconds);
+  }
+  return sink > 0 ? best : 0;
+}
+
 void MidiSideBySide(const Corpus& corpus) {
   std::printf("RTTTL → MIDI en memoria\n");
   OurMidi ours;
   std::size_t sink = 0;
-  double parseOnly = PerSecond(corpus, [&](const std::string& m) { sink += ours.Parse(m) ? 1 : 0; });
   double project = PerSecond(corpus, [&](const std::string& m) {
     ours.Parse(m);
     const tv::MidiBytes* bytes = ours.Write();
@@ -178,9 +203,12 @@ void MidiSideBySide(const Corpus& corpus) {
   std::printf("  proyecto %.0f melodías/s, libgammu %.0f melodías/s (%zu)\n", project, peer,
               sink % 10);
   PrintRatio("proyecto/gammu", project / peer, Goal::AtLeast, 3.0);
-  double parseShare = project / parseOnly;
-  std::printf("  del tiempo del proyecto: leer el RTTTL %.0f %%, escribir el MIDI %.0f %%\n",
-              100 * parseShare, 100 * (1 - parseShare));
+  double parses = PerSecond(corpus, [&](const std::string& m) { sink += ours.Parse(m) ? 1 : 0; });
+  double writes = WritesPerSecond(corpus);
+  double parseShare = (1 / parses) / (1 / parses + 1 / writes);
+  std::printf("  solo leer el RTTTL %.0f melodías/s, solo escribir el MIDI %.0f melodías/s:\n"
+              "  leer %.0f %% del tiempo, escribir %.0f %%\n",
+              parses, writes, 100 * parseShare, 100 * (1 - parseShare));
 }
 
 void ComposerSideBySide(const Corpus& corpus) {
