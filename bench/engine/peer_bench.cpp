@@ -87,8 +87,15 @@ class Gammu {
   Gammu(const Gammu&) = delete;
   Gammu& operator=(const Gammu&) = delete;
 
-  // Reads the melody and writes it with saver; the bytes written, 0 on failure.
-  long Convert(const std::string& melody, GSM_Error (*saver)(FILE*, GSM_Ringtone*)) {
+  // Reads the melody and writes it with saver, counting the melodies it fails.
+  void Convert(const std::string& melody, GSM_Error (*saver)(FILE*, GSM_Ringtone*)) {
+    failures += Written(melody, saver) > 0 ? 0 : 1;
+  }
+
+  std::size_t failures = 0;
+
+ private:
+  long Written(const std::string& melody, GSM_Error (*saver)(FILE*, GSM_Ringtone*)) {
     // gammu's reader drops a last note that no line end follows.
     std::string text = melody + "\n";
     if (ftruncate(fd_, 0) != 0 ||
@@ -103,7 +110,6 @@ class Gammu {
     return std::ftell(out_);
   }
 
- private:
   int fd_;
   std::string path_;
   std::unique_ptr<GSM_Ringtone> ringtone_;  // too large for the stack
@@ -168,7 +174,6 @@ double WritesPerSecond(const Corpus& corpus) {
   std::vector<tv::MelodyRecord> parsed(kSlice);
   for (tv::MelodyRecord& record : parsed) tv::InitMelodyRecord(record);
   tv::MidiBytes buffer;
-  std::size_t sink = 0;
   double best = 0;
   for (int round = 0; round < kRounds; ++round) {
     double seconds = 0;
@@ -179,31 +184,29 @@ double WritesPerSecond(const Corpus& corpus) {
         tv::ParseRtttl(parsed[i]);
       }
       auto start = std::chrono::steady_clock::now();
-      for (std::size_t i = 0; i < count; ++i) sink += tv::BuildMidiFile(parsed[i], buffer) ? 1 : 0;
+      for (std::size_t i = 0; i < count; ++i) tv::BuildMidiFile(parsed[i], buffer);
       seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     best = std::max(best, static_cast<double>(corpus.size()) / seconds);
   }
-  return sink > 0 ? best : 0;
+  return best;
 }
 
 void MidiSideBySide(const Corpus& corpus) {
   std::printf("RTTTL → MIDI en memoria\n");
   OurMidi ours;
-  std::size_t sink = 0;
+  std::size_t unwritten = 0;
   double project = PerSecond(corpus, [&](const std::string& m) {
     ours.Parse(m);
-    const tv::MidiBytes* bytes = ours.Write();
-    sink += bytes != nullptr ? bytes->size() : 0;
+    unwritten += ours.Write() != nullptr ? 0 : 1;
   });
   Gammu gammu;
-  double peer = PerSecond(corpus, [&](const std::string& m) {
-    sink += static_cast<std::size_t>(gammu.Convert(m, GSM_SaveRingtoneMidi));
-  });
-  std::printf("  proyecto %.0f melodías/s, libgammu %.0f melodías/s (%zu)\n", project, peer,
-              sink % 10);
+  double peer = PerSecond(corpus, [&](const std::string& m) { gammu.Convert(m, GSM_SaveRingtoneMidi); });
+  std::printf("  proyecto %.0f melodías/s (%zu sin convertir), libgammu %.0f melodías/s (%zu sin "
+              "convertir)\n",
+              project, unwritten / kRounds, peer, gammu.failures / kRounds);
   PrintRatio("proyecto/gammu", project / peer, Goal::AtLeast, 3.0);
-  double parses = PerSecond(corpus, [&](const std::string& m) { sink += ours.Parse(m) ? 1 : 0; });
+  double parses = PerSecond(corpus, [&](const std::string& m) { ours.Parse(m); });
   double writes = WritesPerSecond(corpus);
   double parseShare = (1 / parses) / (1 / parses + 1 / writes);
   std::printf("  solo leer el RTTTL %.0f melodías/s, solo escribir el MIDI %.0f melodías/s:\n"
@@ -218,12 +221,10 @@ void ComposerSideBySide(const Corpus& corpus) {
   // libgammu has no composer text of its own (the gammu program prints it);
   // its nearest in-library text writer is RTTTL.
   Gammu gammu;
-  std::size_t sink = 0;
-  double peer = PerSecond(corpus, [&](const std::string& m) {
-    sink += static_cast<std::size_t>(gammu.Convert(m, GSM_SaveRingtoneRttl));
-  });
-  std::printf("  proyecto %.0f melodías/s, libgammu (RTTTL → texto RTTTL) %.0f melodías/s (%zu)\n",
-              project, peer, sink % 10);
+  double peer = PerSecond(corpus, [&](const std::string& m) { gammu.Convert(m, GSM_SaveRingtoneRttl); });
+  std::printf("  proyecto %.0f melodías/s (%zu sin convertir), libgammu (RTTTL → texto RTTTL) %.0f "
+              "melodías/s (%zu sin convertir)\n",
+              project, ours.failures / kRounds, peer, gammu.failures / kRounds);
   PrintRatio("proyecto/gammu", project / peer, Goal::AtLeast, 3.0);
 }
 
