@@ -6,7 +6,8 @@
 
 namespace tv::bench {
 
-std::vector<std::string> GenerateMelodyCorpus(std::size_t count, unsigned seed) {
+std::vector<std::string> GenerateMelodyCorpus(std::size_t count, unsigned seed,
+                                              const CorpusShape& shape) {
   std::mt19937 random(seed);
   auto pick = [&random](int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
@@ -20,9 +21,9 @@ std::vector<std::string> GenerateMelodyCorpus(std::size_t count, unsigned seed) 
     std::string melody = "Melodia " + std::to_string(i) + ":d=" + durations[pick(2, 3)] +
                          ",o=" + std::to_string(pick(5, 6)) + ",b=" +
                          std::to_string(beats[pick(0, 10)]) + ":";
-    int notes = pick(20, 200);
+    int notes = pick(shape.fewestNotes, shape.mostNotes);
     for (int n = 0; n < notes; ++n) {
-      if (n > 0) melody += ",";
+      if (n > 0) melody += shape.separator;
       if (pick(0, 2) != 0) melody += durations[pick(0, 5)];
       std::string letter = letters[pick(0, 8)];
       melody += letter;

@@ -5,9 +5,8 @@
 
 #include <cstdio>
 
-#include "core/dialogs.h"
 #include "corpus/melody_corpus.h"
-#include "formats/dispatcher.h"
+#include "formats/dispatched_conversion.h"
 
 namespace {
 
@@ -16,37 +15,18 @@ const std::vector<std::string>& Corpus() {
   return corpus;
 }
 
-// Counts the boxes instead of showing them.
-class CountingDialogs : public tv::Dialogs {
- public:
-  void ShowMessage(const tv::DialogMessage&) override { ++shown; }
-  long shown = 0;
-};
-
 void ConvertCorpus(benchmark::State& state, const std::string& model) {
-  tv::MelodyRecord record;
-  tv::InitMelodyRecord(record, "");
-  CountingDialogs dialogs;
-  tv::ConversionServices services{dialogs};
-  tv::ConversionRequest request{"Tema", 0, model, "", std::nullopt};
-  std::size_t failures = 0;
-  std::size_t bytes = 0;
+  tv::bench::DispatchedConversion conversion(model);
   for (auto _ : state) {
-    for (const std::string& melody : Corpus()) {
-      tv::ConversionView view;
-      tv::ConversionOutcome outcome = tv::ConvertMelodyText(record, melody, request, services, view);
-      failures += outcome == tv::ConversionOutcome::Converted ? 0 : 1;
-      bytes += view.result.size();
-      benchmark::DoNotOptimize(view);
-    }
+    for (const std::string& melody : Corpus()) benchmark::DoNotOptimize(conversion.Convert(melody));
   }
   const auto runs = static_cast<double>(state.iterations());
   state.counters["melodias/s"] = benchmark::Counter(
       runs * static_cast<double>(Corpus().size()), benchmark::Counter::kIsRate);
-  state.counters["fallidas"] = static_cast<double>(failures) / runs;
-  state.counters["mensajes"] = static_cast<double>(dialogs.shown) / runs;
+  state.counters["fallidas"] = static_cast<double>(conversion.failures) / runs;
+  state.counters["mensajes"] = static_cast<double>(conversion.messages()) / runs;
   state.counters["bytes/melodia"] =
-      static_cast<double>(bytes) / runs / static_cast<double>(Corpus().size());
+      static_cast<double>(conversion.resultBytes) / runs / static_cast<double>(Corpus().size());
 }
 
 struct Format {

@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "core/bit_helpers.h"
-#include "core/rounding.h"
 #include "core/semitone.h"
 
 namespace tv {
@@ -13,31 +11,51 @@ constexpr int kNoteOn = 0x90;
 constexpr int kNoteOff = 0x80;
 constexpr long kVelocity = 100;
 constexpr long kLargestVarLength = 0x0FFFFFFF;
+constexpr std::size_t kLongestVarLength = 4;
+constexpr std::size_t kMostDataBytes = 2;
 
 // A note field compared as a number; the parser leaves it empty only for a
 // note it could not read, which then counts as 0.
 long NumberOrZero(const Value& field) { return field.IsEmpty() ? 0 : field.Int(); }
 
-long BaseTicks(long duration) {
+struct Ticks {
+  long plain;
+  long dotted;
+};
+
+// A tenth of half the note's length at 384 ticks a quarter, rounded half to
+// even; a dotted note is 1.5 times that tenth before the rounding.
+Ticks TicksOf(long duration) {
   switch (duration) {
-    case 1: return 1536;
-    case 2: return 768;
-    case 4: return 384;
-    case 8: return 192;
-    case 16: return 96;
-    case 32: return 48;
-    case 64: return 24;
-    default: return 0;
+    case 1: return {77, 115};
+    case 2: return {38, 58};
+    case 4: return {19, 29};
+    case 8: return {10, 14};
+    case 16: return {5, 7};
+    case 32: return {2, 4};
+    case 64: return {1, 2};
+    default: return {0, 0};
   }
+}
+
+// Writes the quantity forwards from its most significant group; its size.
+std::size_t PutVarLength(char* at, long value) {
+  if (value < 0 || value > kLargestVarLength) {
+    throw std::out_of_range("variable-length quantity out of range");
+  }
+  int shift = 21;
+  while (shift > 0 && (value >> shift) == 0) shift -= 7;
+  std::size_t size = 0;
+  for (; shift > 0; shift -= 7) at[size++] = static_cast<char>(0x80 | ((value >> shift) & 0x7F));
+  at[size++] = static_cast<char>(value & 0x7F);
+  return size;
 }
 
 }  // namespace
 
 long NoteTicks(const Value& duration, bool dotted) {
-  long base = BaseTicks(NumberOrZero(duration));
-  double ticks = static_cast<double>(RoundHalfEven(static_cast<double>(base) / 2)) * 0.1;
-  if (dotted) ticks *= 1.5;
-  return RoundHalfEven(ticks);
+  Ticks ticks = TicksOf(NumberOrZero(duration));
+  return dotted ? ticks.dotted : ticks.plain;
 }
 
 long MidiNoteNumber(const std::string& note, const Value& octave) {
@@ -50,29 +68,32 @@ long MidiNoteNumber(const std::string& note, const Value& octave) {
   return number;
 }
 
+void AppendVarLength(MidiBytes& out, long value) {
+  char bytes[kLongestVarLength];
+  out.append(bytes, PutVarLength(bytes, value));
+}
+
 MidiBytes VarLength(long value) {
-  if (value < 0 || value > kLargestVarLength) {
-    throw std::out_of_range("variable-length quantity out of range");
-  }
-  MidiBytes bytes(1, static_cast<char>(value % 128));
-  for (value = ShiftRight(value, 7); value > 0; value = ShiftRight(value, 7)) {
-    bytes.insert(bytes.begin(), static_cast<char>(0x80 | (value % 128)));
-  }
+  MidiBytes bytes;
+  AppendVarLength(bytes, value);
   return bytes;
 }
 
-MidiBytes ChannelEvent(long delta, int status, int channel, std::initializer_list<long> data) {
-  MidiBytes bytes = VarLength(delta);
-  bytes += static_cast<char>(status | channel);
+void AppendChannelEvent(MidiBytes& out, long delta, int status, int channel,
+                        std::initializer_list<long> data) {
+  if (data.size() > kMostDataBytes) throw std::out_of_range("too many MIDI data bytes");
+  // Built whole on the stack, then appended at once.
+  char bytes[kLongestVarLength + 1 + kMostDataBytes];
+  std::size_t size = PutVarLength(bytes, delta);
+  bytes[size++] = static_cast<char>(status | channel);
   for (long byte : data) {
     if (byte < 0 || byte > 127) throw std::out_of_range("MIDI data byte out of range");
-    bytes += static_cast<char>(byte);
+    bytes[size++] = static_cast<char>(byte);
   }
-  return bytes;
+  out.append(bytes, size);
 }
 
-MidiBytes NoteEvents(const MelodyRecord& record) {
-  MidiBytes bytes;
+void AppendNoteEvents(const MelodyRecord& record, MidiBytes& out) {
   long pendingRest = 0;
   for (const NoteRecord& note : record.Notes) {
     long ticks = NoteTicks(note.Duration, note.Dotted);
@@ -81,11 +102,10 @@ MidiBytes NoteEvents(const MelodyRecord& record) {
       pendingRest += ticks;
       continue;
     }
-    bytes += ChannelEvent(pendingRest, kNoteOn, kFirstChannel, {number, kVelocity});
-    bytes += ChannelEvent(ticks, kNoteOff, kFirstChannel, {number, 0});
+    AppendChannelEvent(out, pendingRest, kNoteOn, kFirstChannel, {number, kVelocity});
+    AppendChannelEvent(out, ticks, kNoteOff, kFirstChannel, {number, 0});
     pendingRest = 0;
   }
-  return bytes;
 }
 
 }  // namespace tv

@@ -8,7 +8,8 @@
 
 namespace tv {
 
-// Bytes of a MIDI file, in order.
+// Bytes of a MIDI file, in order. The writers append to one the caller owns,
+// so that a buffer kept across melodies is allocated once.
 using MidiBytes = std::string;
 
 // Ticks of one note in the writer's fixed scale (a quarter is 19 ticks, a
@@ -22,22 +23,27 @@ long NoteTicks(const Value& duration, bool dotted);
 // std::overflow_error.
 long MidiNoteNumber(const std::string& note, const Value& octave);
 
-// A variable-length quantity: 7-bit groups, most significant first, bit 7 set
-// on every byte but the last (154 gives 81 1A). Throws std::out_of_range
-// below 0 or above the 28 bits the format allows.
+// Appends a variable-length quantity: 7-bit groups, most significant first,
+// bit 7 set on every byte but the last (154 gives 81 1A). Throws
+// std::out_of_range below 0 or above the 28 bits the format allows.
+void AppendVarLength(MidiBytes& out, long value);
+
+// The same quantity as bytes of its own.
 MidiBytes VarLength(long value);
 
-// One channel event: the delta, the status with the channel in its low
-// nibble, then the data bytes. Throws std::out_of_range for a data byte
-// outside 0 to 127 (it would read as a status byte).
 // The melody plays on the first MIDI channel.
 inline constexpr int kFirstChannel = 0;
 
-MidiBytes ChannelEvent(long delta, int status, int channel, std::initializer_list<long> data);
+// Appends one channel event: the delta, the status with the channel in its
+// low nibble, then the data bytes. Throws std::out_of_range for a data byte
+// outside 0 to 127 (it would read as a status byte).
+void AppendChannelEvent(MidiBytes& out, long delta, int status, int channel,
+                        std::initializer_list<long> data);
 
-// The note-on and note-off of every sounding note; rests lengthen the delta
-// of the next note-on and trailing rests are dropped. Throws when a note's
-// duration or octave is not a number or gives an out-of-range byte.
-MidiBytes NoteEvents(const MelodyRecord& record);
+// Appends the note-on and note-off of every sounding note; rests lengthen the
+// delta of the next note-on and trailing rests are dropped. Throws when a
+// note's duration or octave is not a number or gives an out-of-range byte;
+// out then holds the events before that note.
+void AppendNoteEvents(const MelodyRecord& record, MidiBytes& out);
 
 }  // namespace tv

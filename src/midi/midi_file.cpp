@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "core/atomic_file.h"
-#include "core/bit_helpers.h"
 #include "core/rounding.h"
 #include "core/text_encoding.h"
 
@@ -19,10 +18,23 @@ constexpr double kQuarterSeconds = 5.0;
 // Ticks per quarter note: a division with bit 15 set would mean SMPTE time.
 constexpr long kLargestDivision = 0x7FFF;
 
-void AppendBigEndian(MidiBytes& bytes, long value, int width) {
-  for (int shift = 8 * (width - 1); shift >= 0; shift -= 8) {
-    bytes += static_cast<char>(ShiftRight(value, shift) % 256);
-  }
+constexpr char kHeader[] = "MThd\0\0\0\x06\0\0\0\x01";
+constexpr char kTempo5Seconds[] = "\0\xFF\x51\x03\x4C\x4B\x40";
+constexpr char kEndOfTrack[] = "\0\xFF\x2F\0";
+
+template <std::size_t N>
+void AppendFixed(MidiBytes& out, const char (&bytes)[N]) {
+  out.append(bytes, N - 1);
+}
+
+// Writes value into the width bytes at out[at], most significant first.
+void PutBigEndian(MidiBytes& out, std::size_t at, long value, int width) {
+  for (int i = 0; i < width; ++i) out[at + i] = static_cast<char>((value >> (8 * (width - 1 - i))) & 0xFF);
+}
+
+void AppendBigEndian(MidiBytes& out, long value, int width) {
+  out.append(static_cast<std::size_t>(width), '\0');
+  PutBigEndian(out, out.size() - static_cast<std::size_t>(width), value, width);
 }
 
 // The melody's tempo lives in the division; the tempo event is fixed.
@@ -33,46 +45,62 @@ long Division(const Value& beat) {
   return division;
 }
 
-MidiBytes MetaText(int type, const std::string& utf8) {
+void AppendMetaText(MidiBytes& out, int type, const std::string& utf8) {
   std::string text = Utf8ToWindows1252(utf8);
-  MidiBytes bytes{'\0', '\xFF', static_cast<char>(type)};
-  return bytes + VarLength(static_cast<long>(text.size())) + text;
+  out += '\0';
+  out += '\xFF';
+  out += static_cast<char>(type);
+  AppendVarLength(out, static_cast<long>(text.size()));
+  out += text;
 }
 
-MidiBytes FixedEvents(const MelodyRecord& record) {
-  const MidiBytes kTempo5Seconds{'\0', '\xFF', '\x51', '\x03', '\x4C', '\x4B', '\x40'};
-  return MetaText(0x02, record.Credits) + MetaText(0x03, record.VersionText) +
-         ChannelEvent(0, kController, kFirstChannel, {kChannelVolume, 127}) + kTempo5Seconds +
-         ChannelEvent(0, kProgramChange, kFirstChannel, {record.Instrument.Int()});
+void AppendFixedEvents(const MelodyRecord& record, MidiBytes& out) {
+  AppendMetaText(out, 0x02, record.Credits);
+  AppendMetaText(out, 0x03, record.VersionText);
+  AppendChannelEvent(out, 0, kController, kFirstChannel, {kChannelVolume, 127});
+  AppendFixed(out, kTempo5Seconds);
+  AppendChannelEvent(out, 0, kProgramChange, kFirstChannel, {record.Instrument.Int()});
 }
 
 // A value beyond the writer's arithmetic fails the whole file (it would
-// otherwise be saved and reported with no notes at all).
-MidiBytes NoteEventsOrNone(const MelodyRecord& record) {
+// otherwise be saved and reported with no notes at all); any other fault
+// leaves the notes out.
+void AppendNoteEventsOrNone(const MelodyRecord& record, MidiBytes& out) {
+  const std::size_t before = out.size();
   try {
-    return NoteEvents(record);
+    AppendNoteEvents(record, out);
   } catch (const std::overflow_error&) {
     throw;
   } catch (const std::exception&) {
-    return {};
+    out.resize(before);
   }
 }
 
 }  // namespace
 
-std::optional<MidiBytes> MidiFileBytes(const MelodyRecord& record) {
-  MidiBytes file("MThd\0\0\0\x06\0\0\0\x01", 12);
-  MidiBytes track;
+bool BuildMidiFile(const MelodyRecord& record, MidiBytes& out) {
+  out.clear();
   try {
-    AppendBigEndian(file, Division(record.DefaultBeat), 2);
-    track = FixedEvents(record) + NoteEventsOrNone(record);
+    AppendFixed(out, kHeader);
+    AppendBigEndian(out, Division(record.DefaultBeat), 2);
+    out += "MTrk";
+    const std::size_t lengthAt = out.size();
+    AppendBigEndian(out, 0, 4);  // the track length, known at the end
+    AppendFixedEvents(record, out);
+    AppendNoteEventsOrNone(record, out);
+    AppendFixed(out, kEndOfTrack);
+    PutBigEndian(out, lengthAt, static_cast<long>(out.size() - lengthAt - 4), 4);
   } catch (const std::exception&) {
-    return std::nullopt;
+    out.clear();
+    return false;
   }
-  track += MidiBytes{'\0', '\xFF', '\x2F', '\0'};
-  file += "MTrk";
-  AppendBigEndian(file, static_cast<long>(track.size()), 4);
-  return file + track;
+  return true;
+}
+
+std::optional<MidiBytes> MidiFileBytes(const MelodyRecord& record) {
+  MidiBytes bytes;
+  if (!BuildMidiFile(record, bytes)) return std::nullopt;
+  return bytes;
 }
 
 std::optional<double> MelodySeconds(const MelodyRecord& record) {
@@ -86,8 +114,8 @@ std::optional<double> MelodySeconds(const MelodyRecord& record) {
 }
 
 bool WriteMidiFile(const MelodyRecord& record) {
-  std::optional<MidiBytes> bytes = MidiFileBytes(record);
-  return !bytes || !WriteFileAtomically(record.OutputFile, *bytes);
+  MidiBytes bytes;
+  return !BuildMidiFile(record, bytes) || !WriteFileAtomically(record.OutputFile, bytes);
 }
 
 }  // namespace tv

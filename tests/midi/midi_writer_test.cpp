@@ -148,6 +148,16 @@ TEST(MidiFile, ValuesBeyondTheWritersArithmeticFailTheWrite) {
   }
 }
 
+TEST(MidiFile, ABufferKeptAcrossMelodiesHoldsOnlyTheLastFile) {
+  MidiBytes buffer;
+  ASSERT_TRUE(BuildMidiFile(Parsed(kSampleMelody), buffer));
+  MelodyRecord shorter = Parsed("T:d=4,o=5,b=125:c,8p,e");
+  ASSERT_TRUE(BuildMidiFile(shorter, buffer));
+  EXPECT_EQ(ToHex(buffer), ToHex(MidiFileBytes(shorter).value()));
+  EXPECT_FALSE(BuildMidiFile(Parsed("T:d=4,o=5,b=x:c"), buffer));
+  EXPECT_TRUE(buffer.empty());
+}
+
 class MidiWriteTest : public ::testing::Test {
  protected:
   void SetUp() override { folder_ = testing::MakeTempFolder("tv-midi"); }

@@ -1,0 +1,296 @@
+// The engine side by side with libgammu on one core, in one run, over the
+// generated corpus of 10,000 melodies of 20 to 200 notes: RTTTL to MIDI bytes,
+// RTTTL to Nokia composer text, every table row through the dispatcher, and
+// the cost per note from 20 to 4,000 notes with and without blanks. Prints
+// every ratio with its goal.
+//   peer_bench [--volcar-midi FICHERO]   also writes the corpus' MIDI files
+//                                        there (length, then bytes), for cmp
+#include <sched.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern "C" {
+#include <gammu.h>
+}
+
+#include "core/rtttl_parser.h"
+#include "core/text_split.h"
+#include "corpus/melody_corpus.h"
+#include "formats/dispatched_conversion.h"
+#include "formats/phone_models.h"
+#include "midi/midi_file.h"
+
+namespace {
+
+using Corpus = std::vector<std::string>;
+constexpr const char* kComposerModel = " Compositor";
+constexpr int kRounds = 3;
+
+// The digest of the corpus' MIDI files as the writer produced them before it
+// wrote into one reused buffer; any change to the bytes shows here.
+constexpr std::uint64_t kEarlierMidiDigest = 0xce706546c8d642dfULL;
+
+void PinToOneCore() {
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(sched_getcpu(), &one);
+  sched_setaffinity(0, sizeof one, &one);
+}
+
+// Melodies per second, the best of a few rounds over the whole corpus.
+double PerSecond(const Corpus& corpus, const std::function<void(const std::string&)>& convert) {
+  double best = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    auto start = std::chrono::steady_clock::now();
+    for (const std::string& melody : corpus) convert(melody);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    best = std::max(best, static_cast<double>(corpus.size()) / seconds);
+  }
+  return best;
+}
+
+enum class Goal { AtLeast, AtMost };
+
+void PrintRatio(const char* what, double ratio, Goal goal, double limit) {
+  bool met = goal == Goal::AtLeast ? ratio >= limit : ratio <= limit;
+  std::printf("  %s = %.2f×   (objetivo %s %.1f×: %s)\n", what, ratio,
+              goal == Goal::AtLeast ? "≥" : "≤", limit, met ? "cumplido" : "no cumplido");
+}
+
+// libgammu reads ring tones only by file name: the melody goes into a file
+// that lives in memory (memfd) and is read through its /proc path; the output
+// goes into a memory stream.
+class Gammu {
+ public:
+  Gammu()
+      : fd_(memfd_create("rtttl", 0)),
+        path_("/proc/self/fd/" + std::to_string(fd_)),
+        ringtone_(std::make_unique<GSM_Ringtone>()),
+        out_(fmemopen(buffer_.data(), buffer_.size(), "w")) {
+    if (fd_ < 0 || out_ == nullptr) throw std::runtime_error("no memory file for libgammu");
+  }
+  ~Gammu() {
+    std::fclose(out_);
+    close(fd_);
+  }
+  Gammu(const Gammu&) = delete;
+  Gammu& operator=(const Gammu&) = delete;
+
+  // Reads the melody and writes it with saver, counting the melodies it fails.
+  void Convert(const std::string& melody, GSM_Error (*saver)(FILE*, GSM_Ringtone*)) {
+    failures += Written(melody, saver) > 0 ? 0 : 1;
+  }
+
+  std::size_t failures = 0;
+
+ private:
+  long Written(const std::string& melody, GSM_Error (*saver)(FILE*, GSM_Ringtone*)) {
+    // gammu's reader drops a last note that no line end follows.
+    std::string text = melody + "\n";
+    if (ftruncate(fd_, 0) != 0 ||
+        pwrite(fd_, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) {
+      return 0;
+    }
+    ringtone_->Format = RING_NOTETONE;
+    if (GSM_ReadRingtoneFile(path_.data(), ringtone_.get()) != ERR_NONE) return 0;
+    std::rewind(out_);
+    if (saver(out_, ringtone_.get()) != ERR_NONE) return 0;
+    std::fflush(out_);
+    return std::ftell(out_);
+  }
+
+  int fd_;
+  std::string path_;
+  std::unique_ptr<GSM_Ringtone> ringtone_;  // too large for the stack
+  std::vector<char> buffer_ = std::vector<char>(1 << 20);
+  FILE* out_;
+};
+
+// The project's RTTTL to MIDI, parsed into one record and written into one buffer.
+class OurMidi {
+ public:
+  OurMidi() { tv::InitMelodyRecord(record_, ""); }
+  bool Parse(const std::string& melody) {
+    record_.Rtttl = melody;
+    return tv::ParseRtttl(record_) == 0;
+  }
+  const tv::MidiBytes* Write() { return tv::BuildMidiFile(record_, bytes_) ? &bytes_ : nullptr; }
+
+ private:
+  tv::MelodyRecord record_;
+  tv::MidiBytes bytes_;  // one buffer for every melody
+};
+
+// FNV-1a over every file's length and bytes, in corpus order.
+class Digest {
+ public:
+  void Add(const std::string& bytes) {
+    Mix(std::to_string(bytes.size()) + ":");
+    Mix(bytes);
+  }
+  std::uint64_t value = 0xcbf29ce484222325ULL;
+
+ private:
+  void Mix(const std::string& bytes) {
+    for (unsigned char byte : bytes) value = (value ^ byte) * 0x100000001b3ULL;
+  }
+};
+
+void CheckMidiBytes(const Corpus& corpus, const char* dumpPath) {
+  OurMidi ours;
+  Digest digest;
+  std::ofstream dump;
+  if (dumpPath != nullptr) dump.open(dumpPath, std::ios::binary);
+  std::size_t written = 0;
+  for (const std::string& melody : corpus) {
+    ours.Parse(melody);
+    const tv::MidiBytes* bytes = ours.Write();
+    std::string file = bytes != nullptr ? *bytes : std::string();
+    written += bytes != nullptr ? 1 : 0;
+    digest.Add(file);
+    if (dump.is_open()) dump << file.size() << '\n' << file;
+  }
+  std::printf("  %zu ficheros MIDI, resumen %016llx: %s\n", written,
+              static_cast<unsigned long long>(digest.value),
+              digest.value == kEarlierMidiDigest ? "idénticos a los del escritor anterior"
+                                                 : "DISTINTOS de los del escritor anterior");
+}
+
+// Melodies per second of the writer alone: the corpus is parsed a slice at a
+// time outside the timing.
+double WritesPerSecond(const Corpus& corpus) {
+  constexpr std::size_t kSlice = 500;
+  std::vector<tv::MelodyRecord> parsed(kSlice);
+  for (tv::MelodyRecord& record : parsed) tv::InitMelodyRecord(record, "");
+  tv::MidiBytes buffer;
+  double best = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    double seconds = 0;
+    for (std::size_t at = 0; at < corpus.size(); at += kSlice) {
+      const std::size_t count = std::min(kSlice, corpus.size() - at);
+      for (std::size_t i = 0; i < count; ++i) {
+        parsed[i].Rtttl = corpus[at + i];
+        tv::ParseRtttl(parsed[i]);
+      }
+      auto start = std::chrono::steady_clock::now();
+      for (std::size_t i = 0; i < count; ++i) tv::BuildMidiFile(parsed[i], buffer);
+      seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    best = std::max(best, static_cast<double>(corpus.size()) / seconds);
+  }
+  return best;
+}
+
+void MidiSideBySide(const Corpus& corpus) {
+  std::printf("RTTTL → MIDI en memoria\n");
+  OurMidi ours;
+  std::size_t unwritten = 0;
+  double project = PerSecond(corpus, [&](const std::string& m) {
+    ours.Parse(m);
+    unwritten += ours.Write() != nullptr ? 0 : 1;
+  });
+  Gammu gammu;
+  double peer = PerSecond(corpus, [&](const std::string& m) { gammu.Convert(m, GSM_SaveRingtoneMidi); });
+  std::printf("  proyecto %.0f melodías/s (%zu sin convertir), libgammu %.0f melodías/s (%zu sin "
+              "convertir)\n",
+              project, unwritten / kRounds, peer, gammu.failures / kRounds);
+  PrintRatio("proyecto/gammu", project / peer, Goal::AtLeast, 3.0);
+  double parses = PerSecond(corpus, [&](const std::string& m) { ours.Parse(m); });
+  double writes = WritesPerSecond(corpus);
+  double parseShare = (1 / parses) / (1 / parses + 1 / writes);
+  std::printf("  solo leer el RTTTL %.0f melodías/s, solo escribir el MIDI %.0f melodías/s:\n"
+              "  leer %.0f %% del tiempo, escribir %.0f %%\n",
+              parses, writes, 100 * parseShare, 100 * (1 - parseShare));
+}
+
+void ComposerSideBySide(const Corpus& corpus) {
+  std::printf("RTTTL → texto del compositor Nokia\n");
+  tv::bench::DispatchedConversion ours(kComposerModel);
+  double project = PerSecond(corpus, [&](const std::string& m) { ours.Convert(m); });
+  // libgammu has no composer text of its own (the gammu program prints it);
+  // its nearest in-library text writer is RTTTL.
+  Gammu gammu;
+  double peer = PerSecond(corpus, [&](const std::string& m) { gammu.Convert(m, GSM_SaveRingtoneRttl); });
+  std::printf("  proyecto %.0f melodías/s (%zu sin convertir), libgammu (RTTTL → texto RTTTL) %.0f "
+              "melodías/s (%zu sin convertir)\n",
+              project, ours.failures / kRounds, peer, gammu.failures / kRounds);
+  PrintRatio("proyecto/gammu", project / peer, Goal::AtLeast, 3.0);
+}
+
+void EveryRow(const Corpus& corpus) {
+  std::printf("Cada fila de la tabla por el despachador (objetivo ≥ 200000 melodías/s)\n");
+  for (const std::string& row : tv::BuildPhoneModelTable()) {
+    if (row.empty()) continue;
+    std::vector<std::string> fields = tv::SplitText('^', row);
+    tv::bench::DispatchedConversion conversion(fields[1]);
+    // Rows that save a file ask for a name first; without a dialog they stop there.
+    if (conversion.Convert(corpus.front()) == tv::ConversionOutcome::Cancelled) {
+      std::printf("  %-6s %-34s (guarda un fichero: fuera de esta medida)\n", fields[2].c_str(),
+                  fields[1].c_str());
+      continue;
+    }
+    double rate = PerSecond(corpus, [&](const std::string& m) { conversion.Convert(m); });
+    std::printf("  %-6s %-34s %8.0f melodías/s  = %.2f× el objetivo: %s\n", fields[2].c_str(),
+                fields[1].c_str(), rate, rate / 200000, rate >= 200000 ? "cumplido" : "no cumplido");
+  }
+}
+
+// Seconds per note over melodies that all have notes notes.
+double SecondsPerNote(int notes, const char* separator,
+                      const std::function<void(const std::string&)>& convert) {
+  const int melodies = std::max(20, 400000 / notes);
+  Corpus corpus = tv::bench::GenerateMelodyCorpus(static_cast<std::size_t>(melodies), 17,
+                                                  {notes, notes, separator});
+  return 1 / PerSecond(corpus, convert) / notes;
+}
+
+void CostPerNote() {
+  std::printf("Coste por nota de 20 a 4000 notas, con y sin blancos (objetivo ≤ 1.5×)\n");
+  OurMidi midi;
+  tv::bench::DispatchedConversion composer(kComposerModel);
+  const std::pair<const char*, std::function<void(const std::string&)>> conversions[] = {
+      {"RTTTL → MIDI", [&](const std::string& m) { midi.Parse(m), midi.Write(); }},
+      {"compositor Nokia", [&](const std::string& m) { composer.Convert(m); }},
+  };
+  for (const auto& [name, convert] : conversions) {
+    std::printf("  %s, ns por nota:\n", name);
+    double cheapest = 1e9;
+    double dearest = 0;
+    for (const char* separator : {",", ", "}) {
+      std::printf("    separador \"%s\":", separator);
+      for (int notes : {20, 200, 1000, 4000}) {
+        double cost = SecondsPerNote(notes, separator, convert);
+        cheapest = std::min(cheapest, cost);
+        dearest = std::max(dearest, cost);
+        std::printf("  %d notas %.0f", notes, cost * 1e9);
+      }
+      std::printf("\n");
+    }
+    PrintRatio("mayor/menor", dearest / cheapest, Goal::AtMost, 1.5);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* dumpPath = argc == 3 && std::string(argv[1]) == "--volcar-midi" ? argv[2] : nullptr;
+  PinToOneCore();
+  const Corpus corpus = tv::bench::GenerateMelodyCorpus();
+  CheckMidiBytes(corpus, dumpPath);
+  MidiSideBySide(corpus);
+  ComposerSideBySide(corpus);
+  EveryRow(corpus);
+  CostPerNote();
+  return 0;
+}
