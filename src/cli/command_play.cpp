@@ -6,8 +6,7 @@
 #include "cli/sound_option.h"
 #include "formats/note_helpers.h"
 #include "midi/playback.h"
-#include "platform/fluid_synth_player.h"
-#include "platform/wav_render_player.h"
+#include "platform/sound_library.h"
 
 namespace tv {
 namespace {
@@ -36,14 +35,18 @@ void RunPlay(CliContext& context, const PlayOptions& options) {
     context.Answer(answer, "");
     return;
   }
-  Sound sound = ChosenSound(options.sound, context.Settings());
-  FluidSynthEngine engine(context.Settings().Get(kSoundFontSetting), sound);
-  std::unique_ptr<Player> player;
-  if (options.wav) {
-    player = std::make_unique<WavRenderPlayer>(engine, *options.wav);
-  } else {
-    player = std::make_unique<FluidSynthPlayer>(engine);
+  std::string failure;
+  SoundLibrary* synthesizer = LoadSoundLibrary(failure);
+  if (synthesizer == nullptr) {
+    app.dialogs().Show(failure, kProgramTitle, DialogIcon::Exclamation);
+    context.exitCode = kExitFailed;
+    context.Answer(answer, "");
+    return;
   }
+  Sound sound = ChosenSound(options.sound, context.Settings());
+  std::string soundFont = context.Settings().Get(kSoundFontSetting);
+  std::unique_ptr<Player> player = options.wav ? synthesizer->NewWavPlayer(soundFont, sound, *options.wav)
+                                               : synthesizer->NewSoundCardPlayer(soundFont, sound);
   PlaybackOutcome outcome = PlayMelody(record, app.dialogs(), *player, PlaybackWait::UntilMelodyEnds);
   bool played = outcome == PlaybackOutcome::Played || outcome == PlaybackOutcome::PlayedAfterParseError;
   context.exitCode = outcome == PlaybackOutcome::Played ? kExitDone : kExitFailed;

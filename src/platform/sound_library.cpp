@@ -1,0 +1,15 @@
+#include "platform/sound_library.h"
+
+#include "platform/loaded_module.h"
+
+namespace tv {
+
+SoundLibrary* LoadSoundLibrary(std::string& failure) {
+  static const LoadedModule<SoundLibrary> sound(
+      TV_SOUND_MODULE, TV_MODULE_ENTRY_NAME(TV_SOUND_LIBRARY_ENTRY),
+      "No se ha podido cargar el sintetizador (FluidSynth): comprueba que está instalado.");
+  failure = sound.failure;
+  return sound.loaded;
+}
+
+}  // namespace tv
