@@ -23,8 +23,7 @@ namespace tv {
 void* OpenModuleEntry(const std::string& fileName, const char* entryName,
                       const std::string& unavailable, std::string& failure);
 
-// A module's interface, loaded once (at the first use, from any thread) and
-// kept for the run.
+// The interface of a module, loaded once and kept for the run.
 template <class Interface>
 struct LoadedModule {
   LoadedModule(const std::string& fileName, const char* entryName, const std::string& unavailable) {
@@ -35,5 +34,15 @@ struct LoadedModule {
   Interface* loaded = nullptr;
   std::string failure;  // in Spanish, for the user, when nothing was loaded
 };
+
+// The module that gives the interface, loaded at the first call (from any
+// thread); nullptr when it cannot be loaded, and failure then says why.
+template <class Interface>
+Interface* LoadModule(const std::string& fileName, const char* entryName, const std::string& unavailable,
+                      std::string& failure) {
+  static const LoadedModule<Interface> module(fileName, entryName, unavailable);
+  failure = module.failure;
+  return module.loaded;
+}
 
 }  // namespace tv

@@ -5,11 +5,10 @@
 namespace tv {
 
 NetworkLibrary* LoadNetworkLibrary(std::string& failure) {
-  static const LoadedModule<NetworkLibrary> network(
+  return LoadModule<NetworkLibrary>(
       TV_NETWORK_MODULE, TV_MODULE_ENTRY_NAME(TV_NETWORK_LIBRARY_ENTRY),
-      "No se ha podido cargar la biblioteca de red (libcurl): comprueba que está instalada.");
-  failure = network.failure;
-  return network.loaded;
+      "No se ha podido cargar la biblioteca de red (libcurl): comprueba que está instalada.",
+      failure);
 }
 
 }  // namespace tv

@@ -5,11 +5,10 @@
 namespace tv {
 
 SoundLibrary* LoadSoundLibrary(std::string& failure) {
-  static const LoadedModule<SoundLibrary> sound(
+  return LoadModule<SoundLibrary>(
       TV_SOUND_MODULE, TV_MODULE_ENTRY_NAME(TV_SOUND_LIBRARY_ENTRY),
-      "No se ha podido cargar el sintetizador (FluidSynth): comprueba que está instalado.");
-  failure = sound.failure;
-  return sound.loaded;
+      "No se ha podido cargar el sintetizador (FluidSynth): comprueba que está instalado.",
+      failure);
 }
 
 }  // namespace tv

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "support/cli_home_test.h"
 
@@ -74,9 +75,12 @@ class ModulelessCliTest : public testing::CliHomeTest {
     fs::create_directories(modules_);
   }
 
-  void BreakModules() const {
+  // Each module's file becomes what write makes of it.
+  void ReplaceModules(const std::function<void(const std::string& path)>& write) const {
     for (const char* module : {TV_SOUND_MODULE, TV_NETWORK_MODULE, TV_CODECS_MODULE}) {
-      std::ofstream(modules_ + "/" + module) << "no es una biblioteca\n";
+      std::string path = modules_ + "/" + module;
+      fs::remove(path);
+      write(path);
     }
   }
 
@@ -106,13 +110,20 @@ TEST_F(ModulelessCliTest, AMissingOrBrokenModuleFailsTheCommandWithItsReason) {
       {{"--server", "http://127.0.0.1:1", "download", "--entry", "Tema", "--number", "1"}, network,
        TV_NETWORK_MODULE},
   };
-  for (bool broken : {false, true}) {
-    if (broken) BreakModules();
+  // No modules; files that are no libraries; the codecs' library, which lacks
+  // the others' entries, under every module's name.
+  const std::function<void(const std::string&)> setups[] = {
+      [](const std::string&) {},
+      [](const std::string& path) { std::ofstream(path) << "no es una biblioteca\n"; },
+      [](const std::string& path) { fs::copy_file(TV_MODULE_BUILD_DIR "/" TV_CODECS_MODULE, path); },
+  };
+  for (std::size_t setup = 0; setup < std::size(setups); ++setup) {
+    ReplaceModules(setups[setup]);
     for (const Case& c : cases) {
       testing::ProgramRun run = Run(c.arguments);
-      EXPECT_EQ(run.exitCode, 1) << c.arguments[0] << " broken=" << broken << "\n" << run.err;
+      EXPECT_EQ(run.exitCode, 1) << c.arguments[0] << " setup " << setup << "\n" << run.err;
       EXPECT_NE(run.err.find("[TonoVerbena] " + c.reason + "\r\n" + modules_ + "/" + c.module), std::string::npos)
-          << c.arguments[0] << " broken=" << broken << "\n" << run.err;
+          << c.arguments[0] << " setup " << setup << "\n" << run.err;
     }
     EXPECT_FALSE(fs::exists(home_ + "/t.wav"));
     EXPECT_FALSE(fs::exists(home_ + "/t.ogg"));
