@@ -4,13 +4,30 @@
 
 #include "catalogue/update_marker.h"
 #include "core/text_encoding.h"
+#include "platform/network_library.h"
 
 namespace tv {
+namespace {
+
+class NoNetwork : public HttpClient {
+ public:
+  HttpReply Get(const HttpRequest& /*request*/) override { return {"", HttpFailure::Unreachable, ""}; }
+};
+
+std::unique_ptr<HttpClient> OpenHttpClient(CliContext& context, const CatalogueSettings& settings) {
+  std::string failure;
+  NetworkLibrary* network = LoadNetworkLibrary(failure);
+  if (network != nullptr) return network->NewHttpClient(settings.connectTimeout, settings.totalTimeout);
+  context.App().dialogs().Show(failure, kProgramTitle, DialogIcon::Exclamation);
+  return std::make_unique<NoNetwork>();
+}
+
+}  // namespace
 
 CatalogueSession::CatalogueSession(CliContext& context)
     : settings_(ReadCatalogueSettings(context.Settings(), context.serverOption)),
-      http_(settings_.connectTimeout, settings_.totalTimeout),
-      connection_{http_, settings_.baseUrl} {}
+      http_(OpenHttpClient(context, settings_)),
+      connection_{*http_, settings_.baseUrl} {}
 
 void AnswerList(CliContext& context, const MelodyList& list, nlohmann::json extra) {
   nlohmann::json entries = nlohmann::json::array();

@@ -1,18 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "catalogue/catalogue_connection.h"
 #include "catalogue/catalogue_list.h"
 #include "catalogue/catalogue_settings.h"
 #include "catalogue/list_entry.h"
 #include "cli/cli_context.h"
-#include "platform/curl_http_client.h"
 
 namespace tv {
 
 // The catalogue a command talks to: the stored base URL, or --server, with
-// the stored timeouts, over libcurl.
+// the stored timeouts, over the network library. Without that library every
+// request fails as unreachable, and the user is told why once.
 class CatalogueSession {
  public:
   explicit CatalogueSession(CliContext& context);
@@ -23,7 +24,7 @@ class CatalogueSession {
 
  private:
   CatalogueSettings settings_;
-  CurlHttpClient http_;
+  std::unique_ptr<HttpClient> http_;
   CatalogueConnection connection_;
 };
 

@@ -5,8 +5,8 @@
 #include "cli/melody_source.h"
 #include "cli/sound_option.h"
 #include "core/file_extension.h"
-#include "platform/fluid_synth_engine.h"
 #include "platform/ring_tone_file.h"
+#include "platform/sound_library.h"
 
 namespace tv {
 namespace {

@@ -6,8 +6,7 @@
 #include "cli/sound_option.h"
 #include "formats/note_helpers.h"
 #include "midi/playback.h"
-#include "platform/fluid_synth_player.h"
-#include "platform/wav_render_player.h"
+#include "platform/sound_library.h"
 
 namespace tv {
 namespace {
@@ -17,6 +16,22 @@ struct PlayOptions {
   std::optional<std::string> wav;
   std::optional<std::string> sound;
 };
+
+// The synthesizer's player the options ask for: into the WAV file, else
+// through the sound card. Nothing when the synthesizer's library cannot be
+// loaded; the user was told why.
+std::unique_ptr<Player> NewPlayer(CliContext& context, const PlayOptions& options) {
+  std::string failure;
+  SoundLibrary* synthesizer = LoadSoundLibrary(failure);
+  if (synthesizer == nullptr) {
+    context.App().dialogs().Show(failure, kProgramTitle, DialogIcon::Exclamation);
+    return nullptr;
+  }
+  Sound sound = ChosenSound(options.sound, context.Settings());
+  std::string soundFont = context.Settings().Get(kSoundFontSetting);
+  if (options.wav) return synthesizer->NewWavPlayer(soundFont, sound, *options.wav);
+  return synthesizer->NewSoundCardPlayer(soundFont, sound);
+}
 
 void RunPlay(CliContext& context, const PlayOptions& options) {
   Application& app = context.App();
@@ -31,18 +46,12 @@ void RunPlay(CliContext& context, const PlayOptions& options) {
   record.Rtttl = *melody;
   // The desktop plays what a failed parse leaves; a WAV file of it would be
   // a file the user never asked for.
-  if (options.wav && !ParsedForConversion(record, app.dialogs())) {
+  bool refused = options.wav && !ParsedForConversion(record, app.dialogs());
+  std::unique_ptr<Player> player = refused ? nullptr : NewPlayer(context, options);
+  if (!player) {
     context.exitCode = kExitFailed;
     context.Answer(answer, "");
     return;
-  }
-  Sound sound = ChosenSound(options.sound, context.Settings());
-  FluidSynthEngine engine(context.Settings().Get(kSoundFontSetting), sound);
-  std::unique_ptr<Player> player;
-  if (options.wav) {
-    player = std::make_unique<WavRenderPlayer>(engine, *options.wav);
-  } else {
-    player = std::make_unique<FluidSynthPlayer>(engine);
   }
   PlaybackOutcome outcome = PlayMelody(record, app.dialogs(), *player, PlaybackWait::UntilMelodyEnds);
   bool played = outcome == PlaybackOutcome::Played || outcome == PlaybackOutcome::PlayedAfterParseError;

@@ -10,9 +10,8 @@
 namespace tv {
 
 // The audio encoders, from their own shared library (libsndfile and FFmpeg
-// behind it), loaded at the first call and kept for the run: beside the
-// installed program, else where the build put it. Nothing when it cannot be
-// loaded; failure then says why, in Spanish.
+// behind it), loaded at the first call and kept for the run. Nothing when it
+// cannot be loaded; failure then says why, in Spanish.
 AudioCodecs* LoadAudioCodecs(std::string& failure);
 
 }  // namespace tv

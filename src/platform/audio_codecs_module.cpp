@@ -2,6 +2,7 @@
 // files, so that the others never load libsndfile or FFmpeg.
 #include "platform/aac_m4r_encoder.h"
 #include "platform/audio_codecs_library.h"
+#include "platform/loaded_module.h"
 #include "platform/sndfile_encoder.h"
 
 namespace tv {
@@ -19,7 +20,7 @@ class LibraryCodecs : public AudioCodecs {
 }  // namespace
 }  // namespace tv
 
-extern "C" __attribute__((visibility("default"))) tv::AudioCodecs* TV_AUDIO_CODECS_ENTRY() {
+TV_MODULE_ENTRY(tv::AudioCodecs, TV_AUDIO_CODECS_ENTRY) {
   static tv::LibraryCodecs codecs;
   return &codecs;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/sound.h"
+#include "platform/sound_library.h"
 
 // The library's own handle types, declared as its header does.
 typedef struct _fluid_hashtable_t fluid_settings_t;
@@ -11,9 +12,6 @@ typedef struct _fluid_synth_t fluid_synth_t;
 typedef struct _fluid_player_t fluid_player_t;
 
 namespace tv {
-
-// The setting that names a General MIDI SoundFont in place of the usual ones.
-inline constexpr const char* kSoundFontSetting = "soundfont";
 
 // How long the last notes may ring on after the melody's end.
 inline constexpr std::chrono::milliseconds kLongestRelease{2000};

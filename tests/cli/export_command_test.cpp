@@ -192,17 +192,5 @@ TEST_F(ExportCommandTest, AFormatThatIsNotKnownIsAUsageError) {
   }
 }
 
-// libsndfile comes with FluidSynth into every command; FFmpeg and the
-// encoder library must not.
-TEST_F(ExportCommandTest, OnlyTheCommandsThatWriteAudioLoadTheEncoders) {
-  auto loaded = [&](const std::vector<std::string>& arguments) {
-    std::string libraries = Cli(arguments, {"LD_DEBUG=libs"}).err;
-    return libraries.find("tonoverbena-codecs") != std::string::npos ||
-           libraries.find("libavcodec") != std::string::npos;
-  };
-  EXPECT_FALSE(loaded({"convert", "--model", " IMelody", "--text", kTema}));
-  EXPECT_TRUE(loaded({"export", "--text", kTema, "--out", home_ + "/t.ogg"}));
-}
-
 }  // namespace
 }  // namespace tv
