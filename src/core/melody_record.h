@@ -3,31 +3,41 @@
 #include <string>
 #include <vector>
 
-#include "core/value.h"
+#include "core/number_text.h"
 
 namespace tv {
 
 // One parsed note.
 struct NoteRecord {
-  Value Duration;
+  NumberText Duration;
   std::string Note;  // "a".."g" with an optional "#", "p" for a pause, empty when unreadable
-  Value Octave;
+  NumberText Octave;
   bool Dotted = false;
+};
+
+// The rewritten Rtttl whose parse Name, the defaults and Notes hold, and that
+// parse's result, kept while parsing it again would change nothing (the
+// converters parse what the octave window has just parsed).
+struct ParsedRtttl {
+  std::string text;
+  short code = 0;
+  bool held = false;
 };
 
 // The working melody that every feature shares.
 struct MelodyRecord {
   std::string OutputFile;
-  Value Instrument;
+  NumberText Instrument;
   std::string Credits;
   std::string VersionText;
   std::string Name;
-  Value DefaultBeat;
-  Value DefaultDuration;
-  Value DefaultOctave;
+  NumberText DefaultBeat;
+  NumberText DefaultDuration;
+  NumberText DefaultOctave;
   std::string Rtttl;
   std::string TempPath;
   std::vector<NoteRecord> Notes;
+  ParsedRtttl Parsed;
 };
 
 inline constexpr int kMaxPieces = 5001;

@@ -1,104 +1,202 @@
 #include "core/rtttl_parser.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
 #include "core/letter_case.h"
+#include "core/text_encoding.h"
+#include "core/text_pieces.h"
 #include "core/text_split.h"
 
 namespace tv {
 namespace {
 
+// The blanks the melody text loses: the space, and the no-break space that
+// text copied from a web page carries where its author typed one.
+constexpr std::array<std::string_view, 2> kBlanks = {" ", "\xC2\xA0"};
+
+bool HasBlank(std::string_view text) {
+  return std::any_of(kBlanks.begin(), kBlanks.end(),
+                     [text](std::string_view blank) { return text.find(blank) != text.npos; });
+}
+
 bool IsNoteDigit(char c) { return c >= '1' && c <= '8'; }
 
-bool Contains(const std::string& text, char c) { return text.find(c) != std::string::npos; }
+bool Contains(std::string_view text, char c) { return text.find(c) != text.npos; }
+
+// Bytes of the character at the front of a non-empty text.
+std::size_t FirstCharacterLength(std::string_view text) {
+  return static_cast<unsigned char>(text[0]) < 0x80 ? 1 : DecodeUtf8Char(text).length;
+}
+
+// Where the last characters of a text start, at most three, in order.
+struct TextTail {
+  std::array<std::size_t, 3> starts{};
+  std::size_t count = 0;
+};
+
+TextTail LastThreeCharacters(std::string_view text) {
+  TextTail tail;
+  // An ASCII byte is a character of its own whatever comes before it.
+  std::size_t ascii = 0;
+  while (ascii < 3 && ascii < text.size() &&
+         static_cast<unsigned char>(text[text.size() - 1 - ascii]) < 0x80) {
+    ++ascii;
+  }
+  if (ascii == std::min<std::size_t>(3, text.size())) {
+    for (std::size_t i = 0; i < ascii; ++i) tail.starts[i] = text.size() - ascii + i;
+    tail.count = ascii;
+    return tail;
+  }
+  for (std::size_t at = 0; at < text.size(); at += FirstCharacterLength(text.substr(at))) {
+    if (tail.count == 3) {
+      tail.starts = {tail.starts[1], tail.starts[2], at};
+    } else {
+      tail.starts[tail.count++] = at;
+    }
+  }
+  return tail;
+}
 
 // A "#" or "." that leads the last three characters is dropped (twice), so
-// that 4.c6 reads as 4c6; texts too short for that are unreadable.
-void NormaliseNoteText(std::string& text) {
+// that 4.c6 reads as 4c6; nothing for texts too short for that. A dropped
+// mark leaves the text in copy.
+std::optional<std::string_view> NormalisedNoteText(std::string_view text, std::string& copy) {
   for (int pass = 0; pass < 2; ++pass) {
-    std::string tail = text.size() < 3 ? text : text.substr(text.size() - 3);
-    if (tail.empty()) continue;
-    bool leadsWithMark = tail[0] == '#' || tail[0] == '.';
-    bool hasPause = Contains(text, 'p') || Contains(text, 'P');
-    std::string firstTwo = tail.substr(0, 2);
-    if (!leadsWithMark || hasPause || firstTwo == "#." || firstTwo == ".#") continue;
-    if (text.size() < 3) throw ParseFailure("nota demasiado corta");
-    text = text.substr(0, text.size() - 3) + text.substr(text.size() - 2);
+    TextTail tail = LastThreeCharacters(text);
+    if (tail.count == 0) continue;
+    const char lead = text[tail.starts[0]];
+    if (lead != '#' && lead != '.') continue;
+    if (Contains(text, 'p') || Contains(text, 'P')) continue;
+    const char otherMark = lead == '#' ? '.' : '#';
+    if (tail.count >= 2 && text[tail.starts[1]] == otherMark) continue;
+    if (tail.count < 3) return std::nullopt;
+    if (text.data() != copy.data()) copy.assign(text);
+    copy.erase(tail.starts[0], 1);
+    text = copy;
+  }
+  return text;
+}
+
+void ReadNote(const MelodyRecord& record, std::string_view noteText, NoteRecord& note) {
+  std::string copy;
+  std::optional<std::string_view> normalised = NormalisedNoteText(noteText, copy);
+  if (!normalised) {
+    note = NoteRecord{};
+    return;
+  }
+  const std::string_view text = *normalised;
+  std::size_t letter = 0;
+  if (text.size() >= 2 && IsNoteDigit(text[0]) && IsNoteDigit(text[1])) {
+    letter = 2;
+  } else if (!text.empty() && IsNoteDigit(text[0])) {
+    letter = 1;
+  }
+  if (letter > 0) {
+    note.Duration = NumberText(text.substr(0, letter));
+  } else {
+    note.Duration = record.DefaultDuration;
+  }
+  if (letter < text.size()) {
+    note.Note.assign(text.substr(letter, FirstCharacterLength(text.substr(letter))));
+  } else {
+    note.Note.clear();
+  }
+  if (!text.empty() && IsNoteDigit(text.back())) {
+    note.Octave = NumberText(text.substr(text.size() - 1));
+  } else {
+    note.Octave = record.DefaultOctave;
+  }
+  if (!text.empty() && text.back() == 'p') note.Note = "p";
+  if (note.Note == "h") note.Note = "b";
+  if (Contains(text, '#')) note.Note += '#';
+  note.Dotted = Contains(text, '.');
+}
+
+void ReadHeaderItems(MelodyRecord& record, std::string_view header) {
+  while (true) {
+    std::size_t comma = header.find(',');
+    std::string_view item = header.substr(0, comma);
+    if (item.starts_with("d=")) {
+      record.DefaultDuration = NumberText(item.substr(2));
+    } else if (item.starts_with("b=")) {
+      record.DefaultBeat = NumberText(item.substr(2));
+    } else if (item.starts_with("o=")) {
+      record.DefaultOctave = NumberText(item.substr(2));
+    }
+    if (comma == header.npos) return;
+    header.remove_prefix(comma + 1);
   }
 }
 
-void ReadHeaderItems(MelodyRecord& record, std::string header) {
-  while (true) {
-    std::size_t comma = header.find(',');
-    std::string item = comma == std::string::npos ? header : header.substr(0, comma);
-    if (item.rfind("d=", 0) == 0) {
-      record.DefaultDuration = item.substr(2);
-    } else if (item.rfind("b=", 0) == 0) {
-      record.DefaultBeat = item.substr(2);
-    } else if (item.rfind("o=", 0) == 0) {
-      record.DefaultOctave = item.substr(2);
-    }
-    if (comma == std::string::npos) return;
-    header.erase(0, comma + 1);
+// Name and the d=, b=, o= defaults; gives where the second ":" stands.
+std::size_t ReadHeader(MelodyRecord& record) {
+  const std::string_view text = record.Rtttl;
+  std::size_t first = text.find(':');
+  if (first == text.npos) throw ParseFailure("falta ':'");
+  CheckPosition(text.substr(0, first));
+  record.Name.assign(text.substr(0, first));
+  const std::string_view rest = text.substr(first + 1);
+  std::size_t second = rest.find(':');
+  if (second == rest.npos) throw ParseFailure("falta el segundo ':'");
+  CheckPosition(rest.substr(0, second));
+  ReadHeaderItems(record, rest.substr(0, second));
+  return first + 1 + second;
+}
+
+void RemoveBlanks(std::string& text) {
+  for (std::string_view blank : kBlanks) {
+    if (text.find(blank) != text.npos) ReplaceAll(text, std::string(blank), "");
   }
+}
+
+ParseCode ReadNotes(MelodyRecord& record) {
+  std::vector<std::string_view> pieces;
+  SplitPieces(':', record.Rtttl, pieces);
+  if (pieces[0].empty()) {
+    record.Notes.assign(1, NoteRecord{});
+    return kCodeEmptyName;
+  }
+  const std::string notes = LowerLetters(std::string(pieces.back()));
+  SplitPieces(',', notes, pieces);
+  record.Notes.resize(pieces.size());
+  ParseCode failed = 0;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    ReadNote(record, pieces[i], record.Notes[i]);
+    if (record.Notes[i].Note.empty()) failed = static_cast<ParseCode>(i + 1);
+  }
+  return failed;
 }
 
 }  // namespace
 
-void ParseHeader(MelodyRecord& record) {
-  int first = FindPosition(record.Rtttl, ":");
-  if (first == 0) throw ParseFailure("falta ':'");
-  record.Name = record.Rtttl.substr(0, static_cast<std::size_t>(first - 1));
-  std::string rest = record.Rtttl.substr(static_cast<std::size_t>(first));
-  int second = FindPosition(rest, ":");
-  if (second == 0) throw ParseFailure("falta el segundo ':'");
-  ReadHeaderItems(record, rest.substr(0, static_cast<std::size_t>(second - 1)));
-}
+void ParseHeader(MelodyRecord& record) { ReadHeader(record); }
 
-NoteRecord ParseNote(const MelodyRecord& record, const std::string& noteText) {
+NoteRecord ParseNote(const MelodyRecord& record, std::string_view noteText) {
   NoteRecord note;
-  std::string text = noteText;
-  try {
-    NormaliseNoteText(text);
-  } catch (const ParseFailure&) {
-    return note;
-  }
-  std::size_t letter = 0;
-  if (text.size() >= 2 && IsNoteDigit(text[0]) && IsNoteDigit(text[1])) {
-    note.Duration = text.substr(0, 2);
-    letter = 2;
-  } else if (!text.empty() && IsNoteDigit(text[0])) {
-    note.Duration = text.substr(0, 1);
-    letter = 1;
-  } else {
-    note.Duration = record.DefaultDuration;
-  }
-  if (letter < text.size()) note.Note = text.substr(letter, 1);
-  note.Octave = (!text.empty() && IsNoteDigit(text.back())) ? Value(text.substr(text.size() - 1))
-                                                            : record.DefaultOctave;
-  if (!text.empty() && text.back() == 'p') note.Note = "p";
-  if (note.Note == "h") note.Note = "b";
-  if (Contains(text, '#')) note.Note += "#";
-  note.Dotted = Contains(text, '.');
+  ReadNote(record, noteText, note);
   return note;
 }
 
 ParseCode ParseRtttl(MelodyRecord& record) {
+  ParsedRtttl& parsed = record.Parsed;
+  if (parsed.held && parsed.text == record.Rtttl) return parsed.code;
+  parsed.held = false;
   try {
-    ParseHeader(record);
+    const bool headerHasBlank = HasBlank(std::string_view(record.Rtttl).substr(0, ReadHeader(record)));
     if (!record.Rtttl.empty() && record.Rtttl.back() == ',') record.Rtttl.pop_back();
-    ReplaceAll(record.Rtttl, " ", "");
-    std::vector<std::string> sections = SplitText(':', record.Rtttl);
-    if (sections[0].empty()) {
-      record.Notes.assign(1, NoteRecord{});
-      return kCodeEmptyName;
+    RemoveBlanks(record.Rtttl);
+    const ParseCode code = ReadNotes(record);
+    // Parsing the rewritten text again reads the same header and notes
+    // unless the rewrite changed the header or would still change the text.
+    if (!headerHasBlank && !HasBlank(record.Rtttl) && !record.Rtttl.ends_with(',')) {
+      parsed.text = record.Rtttl;
+      parsed.code = code;
+      parsed.held = true;
     }
-    std::vector<std::string> pieces = SplitText(',', LowerLetters(sections.back()));
-    record.Notes.assign(pieces.size(), NoteRecord{});
-    ParseCode failed = 0;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-      record.Notes[i] = ParseNote(record, pieces[i]);
-      if (record.Notes[i].Note.empty()) failed = static_cast<ParseCode>(i + 1);
-    }
-    return failed;
+    return code;
   } catch (const std::exception&) {
     return kCodeFailure;
   }

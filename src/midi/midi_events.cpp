@@ -16,7 +16,7 @@ constexpr long kLargestVarLength = 0x0FFFFFFF;
 
 // A note field compared as a number; the parser leaves it empty only for a
 // note it could not read, which then counts as 0.
-long NumberOrZero(const Value& field) { return field.IsEmpty() ? 0 : field.Int(); }
+long NumberOrZero(const NumberText& field) { return field.IsEmpty() ? 0 : field.Int(); }
 
 long BaseTicks(long duration) {
   switch (duration) {
@@ -33,14 +33,14 @@ long BaseTicks(long duration) {
 
 }  // namespace
 
-long NoteTicks(const Value& duration, bool dotted) {
+long NoteTicks(const NumberText& duration, bool dotted) {
   long base = BaseTicks(NumberOrZero(duration));
   double ticks = static_cast<double>(RoundHalfEven(static_cast<double>(base) / 2)) * 0.1;
   if (dotted) ticks *= 1.5;
   return RoundHalfEven(ticks);
 }
 
-long MidiNoteNumber(const std::string& note, const Value& octave) {
+long MidiNoteNumber(const std::string& note, const NumberText& octave) {
   if (note == "p") return -1;
   long number = 0;
   if (__builtin_mul_overflow(NumberOrZero(octave), 12L, &number) ||

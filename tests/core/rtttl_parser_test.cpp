@@ -17,8 +17,8 @@ class ParseNoteTest : public ::testing::TestWithParam<NoteCase> {};
 
 TEST_P(ParseNoteTest, ReadsTheNoteText) {
   MelodyRecord record;
-  record.DefaultDuration = "8";
-  record.DefaultOctave = "6";
+  record.DefaultDuration = NumberText("8");
+  record.DefaultOctave = NumberText("6");
   const NoteCase& c = GetParam();
   NoteRecord note = ParseNote(record, c.text);
   EXPECT_EQ(note.Duration.Text(), c.duration) << c.text;
@@ -42,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParseNoteTest, DefaultsAreCopiedAsTheRecordHoldsThem) {
   MelodyRecord record;
-  record.DefaultDuration = "04";
-  record.DefaultOctave = 5L;
+  record.DefaultDuration = NumberText("04");
+  record.DefaultOctave = NumberText(5L);
   NoteRecord note = ParseNote(record, "c");
   EXPECT_EQ(note.Duration.Text(), "04");
   EXPECT_EQ(note.Duration.Int(), 4);
