@@ -1,16 +1,17 @@
 #pragma once
 
-#include <cctype>
 #include <string>
 
 namespace tv {
 
 // Upper and lower case of the ASCII letters; every other byte stays as it is.
+// (Arithmetic rather than std::tolower: no locale can reach them, and a
+// melody's text is lowered whole.)
 inline char UpperLetter(char c) {
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 'a' - 'A' : 0));
 }
 inline char LowerLetter(char c) {
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return static_cast<char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 'a' - 'A' : 0));
 }
 
 inline std::string UpperLetters(std::string text) {

@@ -15,11 +15,13 @@ struct NoteRecord {
   bool Dotted = false;
 };
 
-// The rewritten Rtttl whose parse Name, the defaults and Notes hold, and that
-// parse's result, kept while parsing it again would change nothing (the
-// converters parse what the octave window has just parsed).
+// The last parse, for the next one (the converters parse what the octave
+// window has just parsed): the rewritten Rtttl when parsing it again would
+// leave it as it is, the defaults its notes were read with, and the result.
 struct ParsedRtttl {
   std::string text;
+  std::string duration;
+  std::string octave;
   short code = 0;
   bool held = false;
 };

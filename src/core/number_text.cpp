@@ -22,8 +22,6 @@ std::optional<long> ParseWholeNumber(std::string_view text) {
 
 NumberText::NumberText(long number) : text_(std::to_string(number)), number_(number) {}
 
-NumberText::NumberText(std::string_view text) : text_(text), number_(ParseWholeNumber(text)) {}
-
 long NumberText::Int() const {
   if (number_) return *number_;
   throw NotANumber(text_);

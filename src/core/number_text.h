@@ -20,7 +20,7 @@ class NumberText {
  public:
   NumberText() = default;
   explicit NumberText(long number);
-  explicit NumberText(std::string_view text);
+  explicit NumberText(std::string_view text) : text_(text), number_(ReadNumber(text)) {}
 
   // The field as it would be printed.
   const std::string& Text() const { return text_; }
@@ -32,6 +32,9 @@ class NumberText {
   bool IsEmpty() const { return text_.empty(); }
 
  private:
+  // Most fields are a digit or two: those are read here, in line.
+  static std::optional<long> ReadNumber(std::string_view text);
+
   std::string text_;
   std::optional<long> number_;
 };
@@ -39,5 +42,14 @@ class NumberText {
 // Reads a decimal whole number the way the program's texts hold them:
 // optional blanks, an optional sign, digits, optional blanks.
 std::optional<long> ParseWholeNumber(std::string_view text);
+
+inline std::optional<long> NumberText::ReadNumber(std::string_view text) {
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  if (text.size() == 1 && isDigit(text[0])) return text[0] - '0';
+  if (text.size() == 2 && isDigit(text[0]) && isDigit(text[1])) {
+    return (text[0] - '0') * 10 + (text[1] - '0');
+  }
+  return ParseWholeNumber(text);
+}
 
 }  // namespace tv

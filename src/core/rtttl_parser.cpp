@@ -8,7 +8,6 @@
 #include "core/letter_case.h"
 #include "core/text_encoding.h"
 #include "core/text_pieces.h"
-#include "core/text_split.h"
 
 namespace tv {
 namespace {
@@ -24,7 +23,10 @@ bool HasBlank(std::string_view text) {
 
 bool IsNoteDigit(char c) { return c >= '1' && c <= '8'; }
 
-bool Contains(std::string_view text, char c) { return text.find(c) != text.npos; }
+// A loop rather than memchr: note texts are a few bytes long.
+bool Contains(std::string_view text, char c) {
+  return std::find(text.begin(), text.end(), c) != text.end();
+}
 
 // Bytes of the character at the front of a non-empty text.
 std::size_t FirstCharacterLength(std::string_view text) {
@@ -39,17 +41,6 @@ struct TextTail {
 
 TextTail LastThreeCharacters(std::string_view text) {
   TextTail tail;
-  // An ASCII byte is a character of its own whatever comes before it.
-  std::size_t ascii = 0;
-  while (ascii < 3 && ascii < text.size() &&
-         static_cast<unsigned char>(text[text.size() - 1 - ascii]) < 0x80) {
-    ++ascii;
-  }
-  if (ascii == std::min<std::size_t>(3, text.size())) {
-    for (std::size_t i = 0; i < ascii; ++i) tail.starts[i] = text.size() - ascii + i;
-    tail.count = ascii;
-    return tail;
-  }
   for (std::size_t at = 0; at < text.size(); at += FirstCharacterLength(text.substr(at))) {
     if (tail.count == 3) {
       tail.starts = {tail.starts[1], tail.starts[2], at};
@@ -60,15 +51,29 @@ TextTail LastThreeCharacters(std::string_view text) {
   return tail;
 }
 
+bool IsMark(char c) { return c == '#' || c == '.'; }
+
+// True when no mark can lead the last three characters: they are ASCII (an
+// ASCII byte is a character of its own whatever precedes it) and the first
+// of them is not a mark. Most notes are such.
+bool LeadsWithoutMark(std::string_view text) {
+  const std::size_t tail = std::min<std::size_t>(3, text.size());
+  for (std::size_t i = text.size() - tail; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+  }
+  return tail == 0 || !IsMark(text[text.size() - tail]);
+}
+
 // A "#" or "." that leads the last three characters is dropped (twice), so
 // that 4.c6 reads as 4c6; nothing for texts too short for that. A dropped
 // mark leaves the text in copy.
 std::optional<std::string_view> NormalisedNoteText(std::string_view text, std::string& copy) {
+  if (LeadsWithoutMark(text)) return text;
   for (int pass = 0; pass < 2; ++pass) {
     TextTail tail = LastThreeCharacters(text);
     if (tail.count == 0) continue;
     const char lead = text[tail.starts[0]];
-    if (lead != '#' && lead != '.') continue;
+    if (!IsMark(lead)) continue;
     if (Contains(text, 'p') || Contains(text, 'P')) continue;
     const char otherMark = lead == '#' ? '.' : '#';
     if (tail.count >= 2 && text[tail.starts[1]] == otherMark) continue;
@@ -99,18 +104,19 @@ void ReadNote(const MelodyRecord& record, std::string_view noteText, NoteRecord&
   } else {
     note.Duration = record.DefaultDuration;
   }
-  if (letter < text.size()) {
-    note.Note.assign(text.substr(letter, FirstCharacterLength(text.substr(letter))));
-  } else {
-    note.Note.clear();
-  }
   if (!text.empty() && IsNoteDigit(text.back())) {
     note.Octave = NumberText(text.substr(text.size() - 1));
   } else {
     note.Octave = record.DefaultOctave;
   }
-  if (!text.empty() && text.back() == 'p') note.Note = "p";
-  if (note.Note == "h") note.Note = "b";
+  std::string_view name;
+  if (!text.empty() && text.back() == 'p') {
+    name = "p";
+  } else if (letter < text.size()) {
+    name = text.substr(letter, FirstCharacterLength(text.substr(letter)));
+    if (name == "h") name = "b";
+  }
+  note.Note.assign(name);
   if (Contains(text, '#')) note.Note += '#';
   note.Dotted = Contains(text, '.');
 }
@@ -131,8 +137,38 @@ void ReadHeaderItems(MelodyRecord& record, std::string_view header) {
   }
 }
 
-// Name and the d=, b=, o= defaults; gives where the second ":" stands.
-std::size_t ReadHeader(MelodyRecord& record) {
+void RemoveBlanks(std::string& text) {
+  for (std::string_view blank : kBlanks) {
+    if (text.find(blank) != text.npos) ReplaceAll(text, std::string(blank), "");
+  }
+}
+
+ParseCode ReadNotes(MelodyRecord& record) {
+  std::string_view first, last;
+  ForEachPiece(':', record.Rtttl, [&](std::size_t slot, std::string_view piece) {
+    if (slot == 0) first = piece;
+    last = piece;
+  });
+  if (first.empty()) {
+    record.Notes.assign(1, NoteRecord{});
+    return kCodeEmptyName;
+  }
+  const std::string notes = LowerLetters(std::string(last));
+  CheckPieces(',', notes);  // a failed split leaves the notes as they were
+  ParseCode failed = 0;
+  std::size_t count = ForEachPiece(',', notes, [&](std::size_t slot, std::string_view piece) {
+    if (slot >= record.Notes.size()) record.Notes.resize(slot + 1);
+    NoteRecord& note = record.Notes[slot];
+    ReadNote(record, piece, note);
+    if (note.Note.empty()) failed = std::max(failed, static_cast<ParseCode>(slot + 1));
+  });
+  record.Notes.resize(count);
+  return failed;
+}
+
+}  // namespace
+
+void ParseHeader(MelodyRecord& record) {
   const std::string_view text = record.Rtttl;
   std::size_t first = text.find(':');
   if (first == text.npos) throw ParseFailure("falta ':'");
@@ -143,36 +179,7 @@ std::size_t ReadHeader(MelodyRecord& record) {
   if (second == rest.npos) throw ParseFailure("falta el segundo ':'");
   CheckPosition(rest.substr(0, second));
   ReadHeaderItems(record, rest.substr(0, second));
-  return first + 1 + second;
 }
-
-void RemoveBlanks(std::string& text) {
-  for (std::string_view blank : kBlanks) {
-    if (text.find(blank) != text.npos) ReplaceAll(text, std::string(blank), "");
-  }
-}
-
-ParseCode ReadNotes(MelodyRecord& record) {
-  std::vector<std::string_view> pieces;
-  SplitPieces(':', record.Rtttl, pieces);
-  if (pieces[0].empty()) {
-    record.Notes.assign(1, NoteRecord{});
-    return kCodeEmptyName;
-  }
-  const std::string notes = LowerLetters(std::string(pieces.back()));
-  SplitPieces(',', notes, pieces);
-  record.Notes.resize(pieces.size());
-  ParseCode failed = 0;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    ReadNote(record, pieces[i], record.Notes[i]);
-    if (record.Notes[i].Note.empty()) failed = static_cast<ParseCode>(i + 1);
-  }
-  return failed;
-}
-
-}  // namespace
-
-void ParseHeader(MelodyRecord& record) { ReadHeader(record); }
 
 NoteRecord ParseNote(const MelodyRecord& record, std::string_view noteText) {
   NoteRecord note;
@@ -182,17 +189,22 @@ NoteRecord ParseNote(const MelodyRecord& record, std::string_view noteText) {
 
 ParseCode ParseRtttl(MelodyRecord& record) {
   ParsedRtttl& parsed = record.Parsed;
-  if (parsed.held && parsed.text == record.Rtttl) return parsed.code;
+  const bool again = parsed.held && parsed.text == record.Rtttl;
   parsed.held = false;
   try {
-    const bool headerHasBlank = HasBlank(std::string_view(record.Rtttl).substr(0, ReadHeader(record)));
+    ParseHeader(record);
     if (!record.Rtttl.empty() && record.Rtttl.back() == ',') record.Rtttl.pop_back();
     RemoveBlanks(record.Rtttl);
-    const ParseCode code = ReadNotes(record);
-    // Parsing the rewritten text again reads the same header and notes
-    // unless the rewrite changed the header or would still change the text.
-    if (!headerHasBlank && !HasBlank(record.Rtttl) && !record.Rtttl.ends_with(',')) {
+    // The notes of a text read before are read again only when the header
+    // has just given them other defaults.
+    const bool sameNotes = again && record.DefaultDuration.Text() == parsed.duration &&
+                           record.DefaultOctave.Text() == parsed.octave;
+    const ParseCode code = sameNotes ? parsed.code : ReadNotes(record);
+    // A text the rewrite leaves as it is comes back unchanged to the next parse.
+    if (!HasBlank(record.Rtttl) && !record.Rtttl.ends_with(',')) {
       parsed.text = record.Rtttl;
+      parsed.duration = record.DefaultDuration.Text();
+      parsed.octave = record.DefaultOctave.Text();
       parsed.code = code;
       parsed.held = true;
     }

@@ -1,10 +1,9 @@
 #include "core/text_pieces.h"
 
+#include <algorithm>
 #include <string>
 
-#include "core/melody_record.h"
 #include "core/text_encoding.h"
-#include "core/text_split.h"
 
 namespace tv {
 
@@ -17,31 +16,13 @@ void CheckPosition(std::string_view before) {
   }
 }
 
-void SplitPieces(char delimiter, std::string_view text, std::vector<std::string_view>& pieces) {
-  pieces.assign(1, std::string_view());
-  std::size_t start = 0;  // the rest of the text begins here
-  auto store = [&pieces](std::size_t index, std::string_view piece) {
-    if (index >= static_cast<std::size_t>(kMaxPieces)) throw ParseFailure("demasiados fragmentos");
-    if (index >= pieces.size()) pieces.resize(index + 1);
-    pieces[index] = piece;
-  };
-  for (std::size_t n = 0;; ++n) {
-    std::size_t found = text.find(delimiter, start);
-    if (found == std::string_view::npos) {
-      store(n, text.substr(start));
-      pieces.resize(n + 1);
-      return;
-    }
-    CheckPosition(text.substr(start, found - start));
-    store(n, text.substr(start, found - start));
-    start = found + 1;
-    if (pieces[n].empty()) {
-      // An empty piece ends the split and empties the first slot.
-      pieces[0] = std::string_view();
-      pieces.resize(n + 2);
-      return;
-    }
+void CheckPieces(char delimiter, std::string_view text) {
+  // Short texts with few delimiters cannot fail: only the others are walked.
+  if (text.size() < 32767 &&
+      std::count(text.begin(), text.end(), delimiter) + 1 < static_cast<std::ptrdiff_t>(kMaxPieces)) {
+    return;
   }
+  ForEachPiece(delimiter, text, [](std::size_t, std::string_view) {});
 }
 
 }  // namespace tv
