@@ -1,6 +1,6 @@
 #include "core/bit_helpers.h"
 
-#include "core/value.h"
+#include "core/number_text.h"
 
 namespace tv {
 

@@ -4,10 +4,15 @@
 
 namespace tv {
 
-// Upper and lower case of the ASCII letters; every other byte stays as it is
-// whatever the locale, so no byte of a UTF-8 sequence is ever changed.
-inline char UpperLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-inline char LowerLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// Upper and lower case of the ASCII letters; every other byte stays as it is.
+// (Arithmetic rather than std::tolower: no locale can reach them, and a
+// melody's text is lowered whole.)
+inline char UpperLetter(char c) {
+  return static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 'a' - 'A' : 0));
+}
+inline char LowerLetter(char c) {
+  return static_cast<char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 'a' - 'A' : 0));
+}
 
 inline std::string UpperLetters(std::string text) {
   for (char& c : text) c = UpperLetter(c);

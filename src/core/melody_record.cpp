@@ -14,16 +14,17 @@ const char* const kCredits =
 }
 
 void InitMelodyRecord(MelodyRecord& record, std::string tempPath) {
-  record.Instrument = 99L;
+  record.Instrument = NumberText(99L);
   record.Credits = kCredits;
   record.VersionText = "MIDI by Cantoral v";
   record.Name = "Verbena";
-  record.DefaultBeat = 63L;
-  record.DefaultDuration = 4L;
-  record.DefaultOctave = 5L;
+  record.DefaultBeat = NumberText(63L);
+  record.DefaultDuration = NumberText(4L);
+  record.DefaultOctave = NumberText(5L);
   record.Rtttl = kSampleMelody;
   record.TempPath = std::move(tempPath);
   record.Notes.assign(kMaxPieces, NoteRecord{});
+  record.Parsed = ParsedRtttl{};
 }
 
 }  // namespace tv

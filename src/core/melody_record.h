@@ -3,31 +3,43 @@
 #include <string>
 #include <vector>
 
-#include "core/value.h"
+#include "core/number_text.h"
 
 namespace tv {
 
 // One parsed note.
 struct NoteRecord {
-  Value Duration;
+  NumberText Duration;
   std::string Note;  // "a".."g" with an optional "#", "p" for a pause, empty when unreadable
-  Value Octave;
+  NumberText Octave;
   bool Dotted = false;
+};
+
+// The last parse, for the next one (the converters parse what the octave
+// window has just parsed): the rewritten Rtttl when parsing it again would
+// leave it as it is, the defaults its notes were read with, and the result.
+struct ParsedRtttl {
+  std::string text;
+  std::string duration;
+  std::string octave;
+  short code = 0;
+  bool held = false;
 };
 
 // The working melody that every feature shares.
 struct MelodyRecord {
   std::string OutputFile;
-  Value Instrument;
+  NumberText Instrument;
   std::string Credits;
   std::string VersionText;
   std::string Name;
-  Value DefaultBeat;
-  Value DefaultDuration;
-  Value DefaultOctave;
+  NumberText DefaultBeat;
+  NumberText DefaultDuration;
+  NumberText DefaultOctave;
   std::string Rtttl;
   std::string TempPath;
   std::vector<NoteRecord> Notes;
+  ParsedRtttl Parsed;
 };
 
 inline constexpr int kMaxPieces = 5001;

@@ -1,104 +1,214 @@
 #include "core/rtttl_parser.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
 #include "core/letter_case.h"
-#include "core/text_split.h"
+#include "core/text_encoding.h"
+#include "core/text_pieces.h"
 
 namespace tv {
 namespace {
 
+// The blanks the melody text loses: the space, and the no-break space that
+// text copied from a web page carries where its author typed one.
+constexpr std::array<std::string_view, 2> kBlanks = {" ", "\xC2\xA0"};
+
+bool HasBlank(std::string_view text) {
+  return std::any_of(kBlanks.begin(), kBlanks.end(),
+                     [text](std::string_view blank) { return text.find(blank) != text.npos; });
+}
+
 bool IsNoteDigit(char c) { return c >= '1' && c <= '8'; }
 
-bool Contains(const std::string& text, char c) { return text.find(c) != std::string::npos; }
+// A loop rather than memchr: note texts are a few bytes long.
+bool Contains(std::string_view text, char c) {
+  return std::find(text.begin(), text.end(), c) != text.end();
+}
+
+// Bytes of the character at the front of a non-empty text.
+std::size_t FirstCharacterLength(std::string_view text) {
+  return static_cast<unsigned char>(text[0]) < 0x80 ? 1 : DecodeUtf8Char(text).length;
+}
+
+// Where the last characters of a text start, at most three, in order.
+struct TextTail {
+  std::array<std::size_t, 3> starts{};
+  std::size_t count = 0;
+};
+
+TextTail LastThreeCharacters(std::string_view text) {
+  TextTail tail;
+  for (std::size_t at = 0; at < text.size(); at += FirstCharacterLength(text.substr(at))) {
+    if (tail.count == 3) {
+      tail.starts = {tail.starts[1], tail.starts[2], at};
+    } else {
+      tail.starts[tail.count++] = at;
+    }
+  }
+  return tail;
+}
+
+bool IsMark(char c) { return c == '#' || c == '.'; }
+
+// True when no mark can lead the last three characters: they are ASCII (an
+// ASCII byte is a character of its own whatever precedes it) and the first
+// of them is not a mark. Most notes are such.
+bool LeadsWithoutMark(std::string_view text) {
+  const std::size_t tail = std::min<std::size_t>(3, text.size());
+  for (std::size_t i = text.size() - tail; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+  }
+  return tail == 0 || !IsMark(text[text.size() - tail]);
+}
 
 // A "#" or "." that leads the last three characters is dropped (twice), so
-// that 4.c6 reads as 4c6; texts too short for that are unreadable.
-void NormaliseNoteText(std::string& text) {
+// that 4.c6 reads as 4c6; nothing for texts too short for that. A dropped
+// mark leaves the text in copy.
+std::optional<std::string_view> NormalisedNoteText(std::string_view text, std::string& copy) {
+  if (LeadsWithoutMark(text)) return text;
   for (int pass = 0; pass < 2; ++pass) {
-    std::string tail = text.size() < 3 ? text : text.substr(text.size() - 3);
-    if (tail.empty()) continue;
-    bool leadsWithMark = tail[0] == '#' || tail[0] == '.';
-    bool hasPause = Contains(text, 'p') || Contains(text, 'P');
-    std::string firstTwo = tail.substr(0, 2);
-    if (!leadsWithMark || hasPause || firstTwo == "#." || firstTwo == ".#") continue;
-    if (text.size() < 3) throw ParseFailure("nota demasiado corta");
-    text = text.substr(0, text.size() - 3) + text.substr(text.size() - 2);
+    TextTail tail = LastThreeCharacters(text);
+    if (tail.count == 0) continue;
+    const char lead = text[tail.starts[0]];
+    if (!IsMark(lead)) continue;
+    if (Contains(text, 'p') || Contains(text, 'P')) continue;
+    const char otherMark = lead == '#' ? '.' : '#';
+    if (tail.count >= 2 && text[tail.starts[1]] == otherMark) continue;
+    if (tail.count < 3) return std::nullopt;
+    if (text.data() != copy.data()) copy.assign(text);
+    copy.erase(tail.starts[0], 1);
+    text = copy;
+  }
+  return text;
+}
+
+void ReadNote(const MelodyRecord& record, std::string_view noteText, NoteRecord& note) {
+  std::string copy;
+  std::optional<std::string_view> normalised = NormalisedNoteText(noteText, copy);
+  if (!normalised) {
+    note = NoteRecord{};
+    return;
+  }
+  const std::string_view text = *normalised;
+  std::size_t letter = 0;
+  if (text.size() >= 2 && IsNoteDigit(text[0]) && IsNoteDigit(text[1])) {
+    letter = 2;
+  } else if (!text.empty() && IsNoteDigit(text[0])) {
+    letter = 1;
+  }
+  if (letter > 0) {
+    note.Duration = NumberText(text.substr(0, letter));
+  } else {
+    note.Duration = record.DefaultDuration;
+  }
+  if (!text.empty() && IsNoteDigit(text.back())) {
+    note.Octave = NumberText(text.substr(text.size() - 1));
+  } else {
+    note.Octave = record.DefaultOctave;
+  }
+  std::string_view name;
+  if (!text.empty() && text.back() == 'p') {
+    name = "p";
+  } else if (letter < text.size()) {
+    name = text.substr(letter, FirstCharacterLength(text.substr(letter)));
+    if (name == "h") name = "b";
+  }
+  note.Note.assign(name);
+  if (Contains(text, '#')) note.Note += '#';
+  note.Dotted = Contains(text, '.');
+}
+
+void ReadHeaderItems(MelodyRecord& record, std::string_view header) {
+  while (true) {
+    std::size_t comma = header.find(',');
+    std::string_view item = header.substr(0, comma);
+    if (item.starts_with("d=")) {
+      record.DefaultDuration = NumberText(item.substr(2));
+    } else if (item.starts_with("b=")) {
+      record.DefaultBeat = NumberText(item.substr(2));
+    } else if (item.starts_with("o=")) {
+      record.DefaultOctave = NumberText(item.substr(2));
+    }
+    if (comma == header.npos) return;
+    header.remove_prefix(comma + 1);
   }
 }
 
-void ReadHeaderItems(MelodyRecord& record, std::string header) {
-  while (true) {
-    std::size_t comma = header.find(',');
-    std::string item = comma == std::string::npos ? header : header.substr(0, comma);
-    if (item.rfind("d=", 0) == 0) {
-      record.DefaultDuration = item.substr(2);
-    } else if (item.rfind("b=", 0) == 0) {
-      record.DefaultBeat = item.substr(2);
-    } else if (item.rfind("o=", 0) == 0) {
-      record.DefaultOctave = item.substr(2);
-    }
-    if (comma == std::string::npos) return;
-    header.erase(0, comma + 1);
+void RemoveBlanks(std::string& text) {
+  for (std::string_view blank : kBlanks) {
+    if (text.find(blank) != text.npos) ReplaceAll(text, std::string(blank), "");
   }
+}
+
+ParseCode ReadNotes(MelodyRecord& record) {
+  std::string_view first, last;
+  ForEachPiece(':', record.Rtttl, [&](std::size_t slot, std::string_view piece) {
+    if (slot == 0) first = piece;
+    last = piece;
+  });
+  if (first.empty()) {
+    record.Notes.assign(1, NoteRecord{});
+    return kCodeEmptyName;
+  }
+  const std::string notes = LowerLetters(std::string(last));
+  CheckPieces(',', notes);  // a failed split leaves the notes as they were
+  ParseCode failed = 0;
+  std::size_t count = ForEachPiece(',', notes, [&](std::size_t slot, std::string_view piece) {
+    if (slot >= record.Notes.size()) record.Notes.resize(slot + 1);
+    NoteRecord& note = record.Notes[slot];
+    ReadNote(record, piece, note);
+    if (note.Note.empty()) failed = std::max(failed, static_cast<ParseCode>(slot + 1));
+  });
+  record.Notes.resize(count);
+  return failed;
 }
 
 }  // namespace
 
 void ParseHeader(MelodyRecord& record) {
-  int first = FindPosition(record.Rtttl, ":");
-  if (first == 0) throw ParseFailure("falta ':'");
-  record.Name = record.Rtttl.substr(0, static_cast<std::size_t>(first - 1));
-  std::string rest = record.Rtttl.substr(static_cast<std::size_t>(first));
-  int second = FindPosition(rest, ":");
-  if (second == 0) throw ParseFailure("falta el segundo ':'");
-  ReadHeaderItems(record, rest.substr(0, static_cast<std::size_t>(second - 1)));
+  const std::string_view text = record.Rtttl;
+  std::size_t first = text.find(':');
+  if (first == text.npos) throw ParseFailure("falta ':'");
+  CheckPosition(text.substr(0, first));
+  record.Name.assign(text.substr(0, first));
+  const std::string_view rest = text.substr(first + 1);
+  std::size_t second = rest.find(':');
+  if (second == rest.npos) throw ParseFailure("falta el segundo ':'");
+  CheckPosition(rest.substr(0, second));
+  ReadHeaderItems(record, rest.substr(0, second));
 }
 
-NoteRecord ParseNote(const MelodyRecord& record, const std::string& noteText) {
+NoteRecord ParseNote(const MelodyRecord& record, std::string_view noteText) {
   NoteRecord note;
-  std::string text = noteText;
-  try {
-    NormaliseNoteText(text);
-  } catch (const ParseFailure&) {
-    return note;
-  }
-  std::size_t letter = 0;
-  if (text.size() >= 2 && IsNoteDigit(text[0]) && IsNoteDigit(text[1])) {
-    note.Duration = text.substr(0, 2);
-    letter = 2;
-  } else if (!text.empty() && IsNoteDigit(text[0])) {
-    note.Duration = text.substr(0, 1);
-    letter = 1;
-  } else {
-    note.Duration = record.DefaultDuration;
-  }
-  if (letter < text.size()) note.Note = text.substr(letter, 1);
-  note.Octave = (!text.empty() && IsNoteDigit(text.back())) ? Value(text.substr(text.size() - 1))
-                                                            : record.DefaultOctave;
-  if (!text.empty() && text.back() == 'p') note.Note = "p";
-  if (note.Note == "h") note.Note = "b";
-  if (Contains(text, '#')) note.Note += "#";
-  note.Dotted = Contains(text, '.');
+  ReadNote(record, noteText, note);
   return note;
 }
 
 ParseCode ParseRtttl(MelodyRecord& record) {
+  ParsedRtttl& parsed = record.Parsed;
+  const bool again = parsed.held && parsed.text == record.Rtttl;
+  parsed.held = false;
   try {
     ParseHeader(record);
     if (!record.Rtttl.empty() && record.Rtttl.back() == ',') record.Rtttl.pop_back();
-    ReplaceAll(record.Rtttl, " ", "");
-    std::vector<std::string> sections = SplitText(':', record.Rtttl);
-    if (sections[0].empty()) {
-      record.Notes.assign(1, NoteRecord{});
-      return kCodeEmptyName;
+    RemoveBlanks(record.Rtttl);
+    // The notes of a text read before are read again only when the header
+    // has just given them other defaults.
+    const bool sameNotes = again && record.DefaultDuration.Text() == parsed.duration &&
+                           record.DefaultOctave.Text() == parsed.octave;
+    const ParseCode code = sameNotes ? parsed.code : ReadNotes(record);
+    // A text the rewrite leaves as it is comes back unchanged to the next parse.
+    if (!HasBlank(record.Rtttl) && !record.Rtttl.ends_with(',')) {
+      parsed.text = record.Rtttl;
+      parsed.duration = record.DefaultDuration.Text();
+      parsed.octave = record.DefaultOctave.Text();
+      parsed.code = code;
+      parsed.held = true;
     }
-    std::vector<std::string> pieces = SplitText(',', LowerLetters(sections.back()));
-    record.Notes.assign(pieces.size(), NoteRecord{});
-    ParseCode failed = 0;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-      record.Notes[i] = ParseNote(record, pieces[i]);
-      if (record.Notes[i].Note.empty()) failed = static_cast<ParseCode>(i + 1);
-    }
-    return failed;
+    return code;
   } catch (const std::exception&) {
     return kCodeFailure;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/melody_record.h"
 
@@ -13,7 +14,8 @@ inline constexpr ParseCode kCodeEmptyName = 6666;
 inline constexpr ParseCode kCodeFailure = 9999;
 
 // Parses record.Rtttl into Name, the header defaults and Notes; rewrites Rtttl
-// (final comma and spaces removed). Never throws.
+// (final comma and blanks removed). A text the record already holds the parse
+// of is not read again. Never throws.
 ParseCode ParseRtttl(MelodyRecord& record);
 
 // The header step: Name and the d=, b=, o= defaults from the raw text.
@@ -22,6 +24,6 @@ void ParseHeader(MelodyRecord& record);
 
 // Reads one note text with the record's defaults. Never throws: an
 // unreadable text gives an empty Note.
-NoteRecord ParseNote(const MelodyRecord& record, const std::string& noteText);
+NoteRecord ParseNote(const MelodyRecord& record, std::string_view noteText);
 
 }  // namespace tv

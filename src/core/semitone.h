@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 
@@ -10,12 +9,14 @@ namespace tv {
 // (exact, lower case, "#" after the letter); nothing for a pause or any
 // other text.
 inline std::optional<int> SemitoneOf(const std::string& note) {
-  static constexpr std::array<const char*, 12> kNames = {"c",  "c#", "d",  "d#", "e",  "f",
-                                                         "f#", "g",  "g#", "a",  "a#", "b"};
-  for (std::size_t s = 0; s < kNames.size(); ++s) {
-    if (note == kNames[s]) return static_cast<int>(s);
-  }
-  return std::nullopt;
+  // The semitone of each letter a to g, and whether a sharp may follow it.
+  static constexpr int kLetterSemitones[] = {9, 11, 0, 2, 4, 5, 7};
+  static constexpr bool kTakesSharp[] = {true, false, true, true, false, true, true};
+  if (note.empty() || note.size() > 2 || note[0] < 'a' || note[0] > 'g') return std::nullopt;
+  const auto letter = static_cast<std::size_t>(note[0] - 'a');
+  if (note.size() == 1) return kLetterSemitones[letter];
+  if (note[1] != '#' || !kTakesSharp[letter]) return std::nullopt;
+  return kLetterSemitones[letter] + 1;
 }
 
 }  // namespace tv

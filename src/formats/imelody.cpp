@@ -70,12 +70,12 @@ std::string FoldedMelodyLines(const MelodyRecord& melody, int baseOctave, std::s
   return lines + line;
 }
 
-std::string MotorolaItem(const NoteRecord& entry, const Value& beat, int baseOctave) {
+std::string MotorolaItem(const NoteRecord& entry, const NumberText& beat, int baseOctave) {
   constexpr int kWindow = 3;
   std::string mark;
   long duration = DurationAt125(NoteLength(entry.Duration, beat, entry.Dotted), mark);
   const bool dotted = !mark.empty();
-  const int index = StandardDurationIndex(duration).value_or(0);
+  const int index = StandardDurationIndex(NumberText(duration)).value_or(0);
   if (IsPause(entry)) return kRests[static_cast<std::size_t>(index)] + Dot(dotted);
   int number = 2 + OctaveInWindow(entry.Octave.Int(), baseOctave, kWindow);
   return NoteItem(entry, "*" + std::to_string(number), DurationCode(index), dotted);

@@ -57,7 +57,7 @@ std::string LengthBytes(long length) {
   return std::string{static_cast<char>(mixed), static_cast<char>(high)};
 }
 
-std::string Entry(const NoteRecord& note, const Value& beat, int baseOctave) {
+std::string Entry(const NoteRecord& note, const NumberText& beat, int baseOctave) {
   std::string length = LengthBytes(NoteLength(note.Duration, beat, note.Dotted));
   if (note.Note == "p") return std::string(2, '\0') + length;
   long number = NoteNumber(note.Note, PhoneOctave(note.Octave.Int(), baseOctave));

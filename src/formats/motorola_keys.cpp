@@ -33,7 +33,7 @@ std::optional<LetterKey> LetterKeyOf(const std::string& note) {
   }
 }
 
-long DurationGroup(const Value& duration) {
+long DurationGroup(const NumberText& duration) {
   static constexpr std::array<long, 6> kGroups = {3, 3, 2, 2, 1, 1};
   if (std::optional<int> index = StandardDurationIndex(duration)) {
     return kGroups[static_cast<std::size_t>(*index)];

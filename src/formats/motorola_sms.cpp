@@ -22,7 +22,7 @@ const char* const kSendInstruction =
     "cable de datos.";
 
 // 32 is "1", 16 "2", 8 "3", 4 "4", 2 "5", 1 "6"; other durations get no digit.
-std::string DurationDigit(const Value& duration) {
+std::string DurationDigit(const NumberText& duration) {
   std::optional<int> index = StandardDurationIndex(duration);
   if (!index) return "";
   return std::string(1, static_cast<char>('6' - *index));

@@ -30,7 +30,7 @@ std::string ConvertUnlessNotANumber(std::string& messages, Dialogs& dialogs,
   }
 }
 
-std::optional<int> StandardDurationIndex(const Value& duration) {
+std::optional<int> StandardDurationIndex(const NumberText& duration) {
   static constexpr std::array<long, 6> kDurations = {1, 2, 4, 8, 16, 32};
   std::optional<long> number = duration.Number();
   if (!number) return std::nullopt;

@@ -6,7 +6,7 @@
 
 #include "core/dialogs.h"
 #include "core/melody_record.h"
-#include "core/value.h"
+#include "core/number_text.h"
 
 namespace tv {
 
@@ -24,7 +24,7 @@ std::string ConvertUnlessNotANumber(std::string& messages, Dialogs& dialogs,
 
 // Where a duration stands among 1, 2, 4, 8, 16 and 32 (0 to 5); nothing for
 // any other value, a text that is not a number included.
-std::optional<int> StandardDurationIndex(const Value& duration);
+std::optional<int> StandardDurationIndex(const NumberText& duration);
 
 // The 1-based place of a melody octave in the window of span octaves that
 // starts at baseOctave; octaves outside the window fold onto its nearest end.

@@ -34,7 +34,7 @@ constexpr std::array<Interval, 11> kIntervals = {{
 
 }  // namespace
 
-long NoteLength(const Value& duration, const Value& beat, bool dotted) {
+long NoteLength(const NumberText& duration, const NumberText& beat, bool dotted) {
   long base = BaseLength(duration.Int());
   if (base == 0) return 0;
   long beats = beat.Int();
@@ -62,9 +62,10 @@ std::string RtttlAtTempo125(MelodyRecord& record) {
                     record.DefaultOctave.Text() + ",b=125:";
     for (const NoteRecord& entry : record.Notes) {
       std::string note = entry.Note;
-      Value duration = entry.Duration;
+      NumberText duration = entry.Duration;
       if (!note.empty()) {
-        duration = DurationAt125(NoteLength(entry.Duration, record.DefaultBeat, entry.Dotted), note);
+        duration = NumberText(
+            DurationAt125(NoteLength(entry.Duration, record.DefaultBeat, entry.Dotted), note));
       }
       if (duration.Int() != record.DefaultDuration.Int()) s += duration.Text();
       s += note;

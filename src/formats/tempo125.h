@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/melody_record.h"
-#include "core/value.h"
+#include "core/number_text.h"
 
 namespace tv {
 
 // A note's length in a unit where a quarter at 125 beats per minute is 500.
 // Throws NotANumber when duration or beat is not a number, or beat is 0.
-long NoteLength(const Value& duration, const Value& beat, bool dotted);
+long NoteLength(const NumberText& duration, const NumberText& beat, bool dotted);
 
 // The RTTTL duration whose length at 125 comes closest; appends "." to mark
 // when that duration is dotted.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/rounding.h"
-#include "core/value.h"
+#include "core/number_text.h"
 #include "core/letter_case.h"
 #include "core/text_encoding.h"
 #include "formats/note_helpers.h"
@@ -123,12 +123,12 @@ long NoteOctave(const std::string& note, bool dotted, const MdyHeader& header) {
     char c = note[place - 1];
     if (c >= '1' && c <= '9') return c - '0';
   }
-  return Value(header.octave).Int();
+  return NumberText(header.octave).Int();
 }
 
 // Hundredths of a second at "TEMPO=100"; throws NotANumber when duration
 // times beat is not a positive number.
-long NoteHundredths(long duration, bool dotted, const Value& beat) {
+long NoteHundredths(long duration, bool dotted, const NumberText& beat) {
   double product = static_cast<double>(duration) * static_cast<double>(beat.Int());
   if (product <= 0) throw NotANumber(beat.Text());
   double length = 24000.0 / product;
@@ -143,11 +143,11 @@ struct MdyLine {
 
 MdyLine NoteLine(const std::string& note, const MdyHeader& header, int shift) {
   std::string digits = DurationDigits(note);
-  long duration = Value(digits.empty() ? header.duration : digits).Int();
+  long duration = NumberText(digits.empty() ? header.duration : digits).Int();
   bool dotted = !note.empty() && note.back() == '.';
   std::string name = MdyNoteName(note.substr(digits.size()));
   long octave = NoteOctave(note, dotted, header);
-  std::string length = " c" + std::to_string(NoteHundredths(duration, dotted, header.beat));
+  std::string length = " c" + std::to_string(NoteHundredths(duration, dotted, NumberText(header.beat)));
   if (name == "M") return {"M" + length, octave};
   return {name + std::to_string(octave - shift) + length, octave};
 }

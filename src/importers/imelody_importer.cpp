@@ -4,7 +4,7 @@
 
 #include "core/letter_case.h"
 #include "core/text_encoding.h"
-#include "core/value.h"
+#include "core/number_text.h"
 #include "importers/imported_melody.h"
 #include "importers/importer.h"
 

@@ -38,7 +38,7 @@ void AppendBigEndian(MidiBytes& out, long value, int width) {
 }
 
 // The melody's tempo lives in the division; the tempo event is fixed.
-long Division(const Value& beat) {
+long Division(const NumberText& beat) {
   double scaled = static_cast<double>(beat.Int()) * 385 / 120;
   long division = RoundHalfEven(static_cast<double>(RoundHalfEven(scaled)) / 2);
   if (division < 1 || division > kLargestDivision) throw std::out_of_range("no usable division");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/semitone.h"
+
 namespace tv {
 namespace {
 
@@ -17,8 +19,8 @@ class ParseNoteTest : public ::testing::TestWithParam<NoteCase> {};
 
 TEST_P(ParseNoteTest, ReadsTheNoteText) {
   MelodyRecord record;
-  record.DefaultDuration = "8";
-  record.DefaultOctave = "6";
+  record.DefaultDuration = NumberText("8");
+  record.DefaultOctave = NumberText("6");
   const NoteCase& c = GetParam();
   NoteRecord note = ParseNote(record, c.text);
   EXPECT_EQ(note.Duration.Text(), c.duration) << c.text;
@@ -38,12 +40,15 @@ INSTANTIATE_TEST_SUITE_P(
                       NoteCase{"#c", "", "", "", false}, NoteCase{".6", "", "", "", false},
                       NoteCase{"", "8", "", "6", false},
                       // 0 and 9 are not duration or octave digits
-                      NoteCase{"9c0", "8", "9", "6", false}));
+                      NoteCase{"9c0", "8", "9", "6", false},
+                      // a letter outside ASCII is one character, read whole
+                      NoteCase{"4é5", "4", "é", "5", false}, NoteCase{"8é#", "8", "é#", "6", false},
+                      NoteCase{"4.é6", "4", "é", "6", false}, NoteCase{"#é", "", "", "", false}));
 
 TEST(ParseNoteTest, DefaultsAreCopiedAsTheRecordHoldsThem) {
   MelodyRecord record;
-  record.DefaultDuration = "04";
-  record.DefaultOctave = 5L;
+  record.DefaultDuration = NumberText("04");
+  record.DefaultOctave = NumberText(5L);
   NoteRecord note = ParseNote(record, "c");
   EXPECT_EQ(note.Duration.Text(), "04");
   EXPECT_EQ(note.Duration.Int(), 4);
@@ -124,6 +129,54 @@ TEST(ParseRtttlTest, HeaderValuesStayAsWrittenAndBlankHidesAnItem) {
   EXPECT_EQ(r.DefaultBeat.Text(), "x");
   EXPECT_EQ(ParseRtttl(r), 0);  // the rewritten text no longer has the blank
   EXPECT_EQ(r.DefaultOctave.Text(), "7");
+  EXPECT_EQ(r.Notes[0].Octave.Text(), "7");  // and the notes are read with it
+}
+
+TEST(ParseRtttlTest, ParsingTheRewrittenTextAgainReadsItsName) {
+  ParseCode code;
+  MelodyRecord r = Parsed("Tema Uno:d=8,o=6,b=140:16c,2e7,p", code);
+  ASSERT_EQ(code, 0);
+  EXPECT_EQ(ParseRtttl(r), 0);
+  EXPECT_EQ(r.Name, "TemaUno");
+  ASSERT_EQ(r.Notes.size(), 3u);
+  EXPECT_EQ(r.Notes[1].Octave.Text(), "7");
+}
+
+TEST(ParseRtttlTest, AFreshRecordIsReadAgain) {
+  MelodyRecord r;
+  InitMelodyRecord(r);
+  ASSERT_EQ(ParseRtttl(r), 0);
+  const std::size_t notes = r.Notes.size();
+  InitMelodyRecord(r);  // the same sample text, with 5001 empty notes and tempo 63
+  EXPECT_EQ(ParseRtttl(r), 0);
+  EXPECT_EQ(r.Notes.size(), notes);
+  EXPECT_EQ(r.DefaultBeat.Text(), "225");
+}
+
+TEST(ParseRtttlTest, ANoBreakSpaceIsABlank) {
+  ParseCode code;
+  MelodyRecord r = Parsed("Dos\xC2\xA0tonos:d=4,o=5,b=125:c,\xC2\xA0" "8d", code);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(r.Name, "Dos\xC2\xA0tonos");
+  EXPECT_EQ(r.Rtttl, "Dostonos:d=4,o=5,b=125:c,8d");
+  ASSERT_EQ(r.Notes.size(), 2u);
+  EXPECT_EQ(r.Notes[1].Duration.Text(), "8");
+  EXPECT_EQ(r.Notes[1].Note, "d");
+}
+
+TEST(ParseRtttlTest, NamesKeepTheirCharactersAndPositionsCountThem) {
+  ParseCode code;
+  MelodyRecord r = Parsed("Canción é:d=4,o=5,b=125:c", code);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(r.Name, "Canción é");
+  EXPECT_EQ(r.Rtttl, "Cancióné:d=4,o=5,b=125:c");
+  std::string name;
+  for (int i = 0; i < 20000; ++i) name += "é";  // 40,000 bytes, 20,000 characters
+  r = Parsed(name + ":d=4,o=5,b=125:c", code);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(r.Name, name);
+  Parsed(name + name + ":d=4,o=5,b=125:c", code);  // a colon at character 40,001
+  EXPECT_EQ(code, 9999);
 }
 
 TEST(ParseRtttlTest, CapitalHeaderIgnoredCapitalNotesRead) {
@@ -140,6 +193,14 @@ TEST(ParseRtttlTest, SecondPassRemovesOneMoreFinalComma) {
   EXPECT_EQ(code, 3);
   EXPECT_EQ(r.Rtttl, "x:d=4:c,d,");
   EXPECT_EQ(ParseRtttl(r), 0);
+}
+
+TEST(SemitoneTest, TheTwelveNamesAndNothingElse) {
+  const char* names[] = {"c", "c#", "d", "d#", "e", "f", "f#", "g", "g#", "a", "a#", "b"};
+  for (int s = 0; s < 12; ++s) EXPECT_EQ(SemitoneOf(names[s]), s) << names[s];
+  for (const char* other : {"", "p", "h", "e#", "b#", "C", "c##", "#", "é", "c#5"}) {
+    EXPECT_EQ(SemitoneOf(other), std::nullopt) << other;
+  }
 }
 
 }  // namespace

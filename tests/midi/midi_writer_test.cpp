@@ -98,15 +98,15 @@ TEST(MidiFile, NoteTicksAndNumbers) {
       {"1", 77, 115}, {"2", 38, 58}, {"4", 19, 29}, {"8", 10, 14}, {"16", 5, 7},
       {"32", 2, 4},   {"64", 1, 2},  {"3", 0, 0},   {"", 0, 0}};
   for (const auto& [duration, plain, dotted] : ticks) {
-    EXPECT_EQ(NoteTicks(Value(duration), false), plain) << duration;
-    EXPECT_EQ(NoteTicks(Value(duration), true), dotted) << duration;
+    EXPECT_EQ(NoteTicks(NumberText(duration), false), plain) << duration;
+    EXPECT_EQ(NoteTicks(NumberText(duration), true), dotted) << duration;
   }
-  EXPECT_EQ(MidiNoteNumber("a", "5"), 69);
-  EXPECT_EQ(MidiNoteNumber("c", 5L), 60);
-  EXPECT_EQ(MidiNoteNumber("c", "6"), 72);
-  EXPECT_EQ(MidiNoteNumber("b#", "6"), 72);  // not a note name: counts as c
-  EXPECT_EQ(MidiNoteNumber("p", "6"), -1);
-  EXPECT_THROW(MidiNoteNumber("c", "x"), NotANumber);
+  EXPECT_EQ(MidiNoteNumber("a", NumberText("5")), 69);
+  EXPECT_EQ(MidiNoteNumber("c", NumberText(5L)), 60);
+  EXPECT_EQ(MidiNoteNumber("c", NumberText("6")), 72);
+  EXPECT_EQ(MidiNoteNumber("b#", NumberText("6")), 72);  // not a note name: counts as c
+  EXPECT_EQ(MidiNoteNumber("p", NumberText("6")), -1);
+  EXPECT_THROW(MidiNoteNumber("c", NumberText("x")), NotANumber);
 }
 
 TEST(MidiFile, VariableLengthQuantities) {
@@ -137,7 +137,7 @@ TEST(MidiFile, FixedPartsThatCannotBeBuiltFailTheWrite) {
     EXPECT_FALSE(MidiFileBytes(Parsed(rtttl))) << rtttl;
   }
   MelodyRecord record = Parsed("T:d=4,o=5,b=125:c");
-  record.Instrument = 200L;
+  record.Instrument = NumberText(200L);
   EXPECT_FALSE(MidiFileBytes(record));
 }
 

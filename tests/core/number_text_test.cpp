@@ -1,4 +1,4 @@
-#include "core/value.h"
+#include "core/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,18 +8,18 @@ namespace tv {
 namespace {
 
 TEST(ValueTest, KeepsTheTextAndCountsItsNumber) {
-  Value written("04");
+  NumberText written("04");
   EXPECT_EQ(written.Text(), "04");
   EXPECT_EQ(written.Int(), 4);
-  EXPECT_EQ(Value(5L).Text(), "5");
-  EXPECT_EQ(Value("12 ").Number(), 12);
-  EXPECT_EQ(Value("-3").Number(), -3);
+  EXPECT_EQ(NumberText(5L).Text(), "5");
+  EXPECT_EQ(NumberText("12 ").Number(), 12);
+  EXPECT_EQ(NumberText("-3").Number(), -3);
   for (const char* bad : {"", "x", "4x", "4.5", " "}) {
-    EXPECT_EQ(Value(bad).Number(), std::nullopt) << bad;
-    EXPECT_THROW(Value(bad).Int(), NotANumber) << bad;
+    EXPECT_EQ(NumberText(bad).Number(), std::nullopt) << bad;
+    EXPECT_THROW(NumberText(bad).Int(), NotANumber) << bad;
   }
-  EXPECT_TRUE(Value().IsEmpty());
-  EXPECT_FALSE(Value(0L).IsEmpty());
+  EXPECT_TRUE(NumberText().IsEmpty());
+  EXPECT_FALSE(NumberText(0L).IsEmpty());
 }
 
 TEST(RoundingTest, HalvesGoToTheEvenNeighbour) {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tv {
+
+// Raised inside a routine when a value that must be a number is not; every
+// module catches it at its own boundary and turns it into its failure result.
+class NotANumber : public std::runtime_error {
+ public:
+  explicit NotANumber(const std::string& text);
+};
+
+// A header or note field: the characters as the melody wrote them ("04"
+// stays "04" when printed) and the whole number they read as, read once.
+class NumberText {
+ public:
+  NumberText() = default;
+  explicit NumberText(long number);
+  explicit NumberText(std::string_view text) : text_(text), number_(ReadNumber(text)) {}
+
+  // The field as it would be printed.
+  const std::string& Text() const { return text_; }
+  // The decimal value, if the text holds one (blanks around it allowed).
+  std::optional<long> Number() const { return number_; }
+  // The decimal value; throws NotANumber when there is none.
+  long Int() const;
+
+  bool IsEmpty() const { return text_.empty(); }
+
+ private:
+  // Most fields are a digit or two: those are read here, in line.
+  static std::optional<long> ReadNumber(std::string_view text);
+
+  std::string text_;
+  std::optional<long> number_;
+};
+
+// Reads a decimal whole number the way the program's texts hold them:
+// optional blanks, an optional sign, digits, optional blanks.
+std::optional<long> ParseWholeNumber(std::string_view text);
+
+inline std::optional<long> NumberText::ReadNumber(std::string_view text) {
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  if (text.size() == 1 && isDigit(text[0])) return text[0] - '0';
+  if (text.size() == 2 && isDigit(text[0]) && isDigit(text[1])) {
+    return (text[0] - '0') * 10 + (text[1] - '0');
+  }
+  return ParseWholeNumber(text);
+}
+
+}  // namespace tv
