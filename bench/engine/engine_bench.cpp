@@ -53,7 +53,7 @@ double NanosecondsPerNote(int notes) {
   std::string melody = "Blancos:d=4,o=5,b=125:8c#6";
   for (int i = 1; i < notes; ++i) melody += ", 8c#6";
   tv::MelodyRecord record;
-  tv::InitMelodyRecord(record);
+  tv::InitMelodyRecord(record, "");
   const int runs = std::max(1, 2000000 / notes);
   const auto start = std::chrono::steady_clock::now();
   for (int run = 0; run < runs; ++run) {

@@ -144,10 +144,10 @@ TEST(ParseRtttlTest, ParsingTheRewrittenTextAgainReadsItsName) {
 
 TEST(ParseRtttlTest, AFreshRecordIsReadAgain) {
   MelodyRecord r;
-  InitMelodyRecord(r);
+  InitMelodyRecord(r, "");
   ASSERT_EQ(ParseRtttl(r), 0);
   const std::size_t notes = r.Notes.size();
-  InitMelodyRecord(r);  // the same sample text, with 5001 empty notes and tempo 63
+  InitMelodyRecord(r, "");  // the same sample text, with 5001 empty notes and tempo 63
   EXPECT_EQ(ParseRtttl(r), 0);
   EXPECT_EQ(r.Notes.size(), notes);
   EXPECT_EQ(r.DefaultBeat.Text(), "225");

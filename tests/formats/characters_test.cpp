@@ -35,21 +35,6 @@ void ExpectUtf8OnEveryRow(const std::string& melody) {
 
 const std::string kLongName = Repeated("é", 20000);
 
-// The note letter comes from the parser. Until the parser reads a note's
-// letter as a whole character, the cases that put one outside ASCII in a
-// note cannot pass whatever the rows do, and they are skipped.
-bool ParserKeepsNoteLettersWhole() {
-  MelodyRecord record;
-  InitMelodyRecord(record, "");
-  record.Rtttl = "T:d=4,o=5,b=125:8é";
-  ParseRtttl(record);
-  return IsValidUtf8(record.Notes[0].Note);
-}
-
-#define SKIP_UNLESS_PARSER_KEEPS_NOTE_LETTERS_WHOLE()                                   \
-  if (!ParserKeepsNoteLettersWhole()) GTEST_SKIP() << "needs the parser to read note " \
-                                                      "letters as characters"
-
 TEST(Characters, EveryRowShowsUtf8ForNamesOutsideAscii) {
   for (const std::string& melody : {std::string("Canción é:d=4,o=5,b=125:c,8d#,4p,2g6"),
                                     kLongName + ":d=4,o=5,b=125:c,8d#"}) {
@@ -89,7 +74,6 @@ TEST(Characters, MdyReadsTheHeaderAtCharacterPlaces) {
 
 // Depends on the parser reading note letters as characters.
 TEST(Characters, EveryRowShowsUtf8ForNotesOutsideAscii) {
-  SKIP_UNLESS_PARSER_KEEPS_NOTE_LETTERS_WHOLE();
   for (const std::string& melody : {std::string("T:d=4,o=5,b=125:c,\u00A08d"),  // no-break space
                                     std::string("T:d=4,o=5,b=125:c,8é,4é#6,ł"),
                                     Repeated("é", 300) + ":d=4,o=5,b=125:" + Repeated("8é,", 60)}) {
@@ -101,7 +85,6 @@ TEST(Characters, EveryRowShowsUtf8ForNotesOutsideAscii) {
 // Depends on the parser reading note letters as characters. "é" is 0xE9 in
 // Windows-1252; "ł" is not there and counts as "?".
 TEST(Characters, SmsCheckCharactersSumCharacterCodes) {
-  SKIP_UNLESS_PARSER_KEEPS_NOTE_LETTERS_WHOLE();
   EXPECT_EQ(Convert(" Motorola por SMS", "T:d=4,o=5,b=125:4é").view.result, "L35&2 é-4&&?0");
   EXPECT_EQ(Convert(" Motorola por SMS", "T:d=4,o=5,b=125:4ł").view.result, "L35&2 ł-4&&26");
 }
@@ -109,7 +92,6 @@ TEST(Characters, SmsCheckCharactersSumCharacterCodes) {
 // Depends on the parser reading note letters as characters. A line folds at
 // the same note whatever the letters' bytes.
 TEST(Characters, IMelodyFoldsLinesByCharacters) {
-  SKIP_UNLESS_PARSER_KEEPS_NOTE_LETTERS_WHOLE();
   std::string folded = Convert(" IMelody", RepeatedNotes("T:d=4,o=5,b=125:", "8c", 40), 4).view.result;
   ReplaceEvery(folded, "c", "é");
   EXPECT_EQ(Convert(" IMelody", RepeatedNotes("T:d=4,o=5,b=125:", "8é", 40), 4).view.result, folded);
