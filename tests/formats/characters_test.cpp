@@ -3,7 +3,6 @@
 // SMS check characters sum character codes.
 #include <gtest/gtest.h>
 
-#include "core/rtttl_parser.h"
 #include "core/text_encoding.h"
 #include "core/text_replace.h"
 #include "core/text_split.h"
