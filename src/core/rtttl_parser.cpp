@@ -100,12 +100,12 @@ void ReadNote(const MelodyRecord& record, std::string_view noteText, NoteRecord&
     letter = 1;
   }
   if (letter > 0) {
-    note.Duration = NumberText(text.substr(0, letter));
+    note.Duration.Assign(text.substr(0, letter));
   } else {
     note.Duration = record.DefaultDuration;
   }
   if (!text.empty() && IsNoteDigit(text.back())) {
-    note.Octave = NumberText(text.substr(text.size() - 1));
+    note.Octave.Assign(text.substr(text.size() - 1));
   } else {
     note.Octave = record.DefaultOctave;
   }

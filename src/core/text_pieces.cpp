@@ -7,10 +7,7 @@
 
 namespace tv {
 
-void CheckPosition(std::string_view before) {
-  constexpr std::size_t kLastPosition = 32767;
-  // Characters never outnumber bytes, so only long texts need counting.
-  if (before.size() + 1 <= kLastPosition) return;
+void CheckCountedPosition(std::string_view before) {
   if (CharacterCount(std::string(before)) + 1 > kLastPosition) {
     throw ParseFailure("posición fuera de rango");
   }
@@ -18,7 +15,7 @@ void CheckPosition(std::string_view before) {
 
 void CheckPieces(char delimiter, std::string_view text) {
   // Short texts with few delimiters cannot fail: only the others are walked.
-  if (text.size() < 32767 &&
+  if (text.size() < kLastPosition &&
       std::count(text.begin(), text.end(), delimiter) + 1 < static_cast<std::ptrdiff_t>(kMaxPieces)) {
     return;
   }

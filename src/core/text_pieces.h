@@ -9,9 +9,16 @@
 
 namespace tv {
 
+// The last 1-based position the program's texts count to (16 bits).
+inline constexpr std::size_t kLastPosition = 32767;
+
 // Throws ParseFailure when the 1-based position of the character that
-// follows before would not fit in 16 bits (past 32767).
-void CheckPosition(std::string_view before);
+// follows before would not fit in 16 bits (past kLastPosition).
+void CheckCountedPosition(std::string_view before);
+inline void CheckPosition(std::string_view before) {
+  // Characters never outnumber bytes, so only long texts need counting.
+  if (before.size() + 1 > kLastPosition) CheckCountedPosition(before);
+}
 
 // Walks the slots SplitText fills, in the order it fills them, handing
 // visit(slot, piece) views into text instead of copies, for the parser that
