@@ -154,10 +154,11 @@ ParseCode ReadNotes(MelodyRecord& record) {
     return kCodeEmptyName;
   }
   const std::string notes = LowerLetters(std::string(last));
-  CheckPieces(',', notes);  // a failed split leaves the notes as they were
+  // A failed split leaves the notes as they were.
+  const std::size_t most = MostPieces(',', notes);
+  if (record.Notes.size() < most) record.Notes.resize(most);
   ParseCode failed = 0;
   std::size_t count = ForEachPiece(',', notes, [&](std::size_t slot, std::string_view piece) {
-    if (slot >= record.Notes.size()) record.Notes.resize(slot + 1);
     NoteRecord& note = record.Notes[slot];
     ReadNote(record, piece, note);
     if (note.Note.empty()) failed = std::max(failed, static_cast<ParseCode>(slot + 1));

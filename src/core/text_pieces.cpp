@@ -13,13 +13,13 @@ void CheckCountedPosition(std::string_view before) {
   }
 }
 
-void CheckPieces(char delimiter, std::string_view text) {
+std::size_t MostPieces(char delimiter, std::string_view text) {
+  const auto most = static_cast<std::size_t>(std::count(text.begin(), text.end(), delimiter)) + 1;
   // Short texts with few delimiters cannot fail: only the others are walked.
-  if (text.size() < kLastPosition &&
-      std::count(text.begin(), text.end(), delimiter) + 1 < static_cast<std::ptrdiff_t>(kMaxPieces)) {
-    return;
+  if (text.size() >= kLastPosition || most >= static_cast<std::size_t>(kMaxPieces)) {
+    ForEachPiece(delimiter, text, [](std::size_t, std::string_view) {});
   }
-  ForEachPiece(delimiter, text, [](std::size_t, std::string_view) {});
+  return most;
 }
 
 }  // namespace tv

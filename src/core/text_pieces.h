@@ -54,7 +54,8 @@ std::size_t ForEachPiece(char delimiter, std::string_view text, Visit&& visit) {
   }
 }
 
-// Throws the ParseFailure that ForEachPiece would, before anything is visited.
-void CheckPieces(char delimiter, std::string_view text);
+// The most slots ForEachPiece fills (one more than the delimiters); throws
+// the ParseFailure it would, before anything is visited.
+std::size_t MostPieces(char delimiter, std::string_view text);
 
 }  // namespace tv
