@@ -110,11 +110,15 @@ void ReadNote(const MelodyRecord& record, std::string_view noteText, NoteRecord&
     note.Octave = record.DefaultOctave;
   }
   std::string_view name;
-  if (!text.empty() && text.back() == 'p') {
+  char ascii = 0;  // a one-byte name, lowered
+  if (!text.empty() && LowerLetter(text.back()) == 'p') {
     name = "p";
   } else if (letter < text.size()) {
     name = text.substr(letter, FirstCharacterLength(text.substr(letter)));
-    if (name == "h") name = "b";
+    if (name.size() == 1) {
+      ascii = LowerLetter(name[0]);
+      name = std::string_view(ascii == 'h' ? "b" : &ascii, 1);
+    }
   }
   note.Note.assign(name);
   if (Contains(text, '#')) note.Note += '#';
@@ -153,12 +157,11 @@ ParseCode ReadNotes(MelodyRecord& record) {
     record.Notes.assign(1, NoteRecord{});
     return kCodeEmptyName;
   }
-  const std::string notes = LowerLetters(std::string(last));
   // A failed split leaves the notes as they were.
-  const std::size_t most = MostPieces(',', notes);
+  const std::size_t most = MostPieces(',', last);
   if (record.Notes.size() < most) record.Notes.resize(most);
   ParseCode failed = 0;
-  std::size_t count = ForEachPiece(',', notes, [&](std::size_t slot, std::string_view piece) {
+  std::size_t count = ForEachPiece(',', last, [&](std::size_t slot, std::string_view piece) {
     NoteRecord& note = record.Notes[slot];
     ReadNote(record, piece, note);
     if (note.Note.empty()) failed = std::max(failed, static_cast<ParseCode>(slot + 1));
