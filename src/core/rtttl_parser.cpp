@@ -206,7 +206,7 @@ ParseCode ParseRtttl(MelodyRecord& record) {
     const ParseCode code = sameNotes ? parsed.code : ReadNotes(record);
     // A text the rewrite leaves as it is comes back unchanged to the next parse.
     if (!HasBlank(record.Rtttl) && !record.Rtttl.ends_with(',')) {
-      parsed.text = record.Rtttl;
+      if (!again) parsed.text = record.Rtttl;
       parsed.duration = record.DefaultDuration.Text();
       parsed.octave = record.DefaultOctave.Text();
       parsed.code = code;
