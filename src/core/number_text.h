@@ -22,6 +22,12 @@ class NumberText {
   explicit NumberText(long number);
   explicit NumberText(std::string_view text) : text_(text), number_(ReadNumber(text)) {}
 
+  // Holds text instead, in the storage it has (a parse rewrites every note).
+  void Assign(std::string_view text) {
+    text_.assign(text);
+    number_ = ReadNumber(text);
+  }
+
   // The field as it would be printed.
   const std::string& Text() const { return text_; }
   // The decimal value, if the text holds one (blanks around it allowed).

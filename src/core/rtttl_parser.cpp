@@ -100,21 +100,25 @@ void ReadNote(const MelodyRecord& record, std::string_view noteText, NoteRecord&
     letter = 1;
   }
   if (letter > 0) {
-    note.Duration = NumberText(text.substr(0, letter));
+    note.Duration.Assign(text.substr(0, letter));
   } else {
     note.Duration = record.DefaultDuration;
   }
   if (!text.empty() && IsNoteDigit(text.back())) {
-    note.Octave = NumberText(text.substr(text.size() - 1));
+    note.Octave.Assign(text.substr(text.size() - 1));
   } else {
     note.Octave = record.DefaultOctave;
   }
   std::string_view name;
-  if (!text.empty() && text.back() == 'p') {
+  char ascii = 0;  // a one-byte name, lowered
+  if (!text.empty() && LowerLetter(text.back()) == 'p') {
     name = "p";
   } else if (letter < text.size()) {
     name = text.substr(letter, FirstCharacterLength(text.substr(letter)));
-    if (name == "h") name = "b";
+    if (name.size() == 1) {
+      ascii = LowerLetter(name[0]);
+      name = std::string_view(ascii == 'h' ? "b" : &ascii, 1);
+    }
   }
   note.Note.assign(name);
   if (Contains(text, '#')) note.Note += '#';
@@ -153,11 +157,11 @@ ParseCode ReadNotes(MelodyRecord& record) {
     record.Notes.assign(1, NoteRecord{});
     return kCodeEmptyName;
   }
-  const std::string notes = LowerLetters(std::string(last));
-  CheckPieces(',', notes);  // a failed split leaves the notes as they were
+  // A failed split leaves the notes as they were.
+  const std::size_t most = MostPieces(',', last);
+  if (record.Notes.size() < most) record.Notes.resize(most);
   ParseCode failed = 0;
-  std::size_t count = ForEachPiece(',', notes, [&](std::size_t slot, std::string_view piece) {
-    if (slot >= record.Notes.size()) record.Notes.resize(slot + 1);
+  std::size_t count = ForEachPiece(',', last, [&](std::size_t slot, std::string_view piece) {
     NoteRecord& note = record.Notes[slot];
     ReadNote(record, piece, note);
     if (note.Note.empty()) failed = std::max(failed, static_cast<ParseCode>(slot + 1));
@@ -202,7 +206,7 @@ ParseCode ParseRtttl(MelodyRecord& record) {
     const ParseCode code = sameNotes ? parsed.code : ReadNotes(record);
     // A text the rewrite leaves as it is comes back unchanged to the next parse.
     if (!HasBlank(record.Rtttl) && !record.Rtttl.ends_with(',')) {
-      parsed.text = record.Rtttl;
+      if (!again) parsed.text = record.Rtttl;
       parsed.duration = record.DefaultDuration.Text();
       parsed.octave = record.DefaultOctave.Text();
       parsed.code = code;

@@ -22,8 +22,8 @@ ParseCode ParseRtttl(MelodyRecord& record);
 // Throws ParseFailure when the text lacks its first or second ":".
 void ParseHeader(MelodyRecord& record);
 
-// Reads one note text with the record's defaults. Never throws: an
-// unreadable text gives an empty Note.
+// Reads one note text (letters in either case) with the record's defaults.
+// Never throws: an unreadable text gives an empty Note.
 NoteRecord ParseNote(const MelodyRecord& record, std::string_view noteText);
 
 }  // namespace tv

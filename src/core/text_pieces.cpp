@@ -7,22 +7,19 @@
 
 namespace tv {
 
-void CheckPosition(std::string_view before) {
-  constexpr std::size_t kLastPosition = 32767;
-  // Characters never outnumber bytes, so only long texts need counting.
-  if (before.size() + 1 <= kLastPosition) return;
+void CheckCountedPosition(std::string_view before) {
   if (CharacterCount(std::string(before)) + 1 > kLastPosition) {
     throw ParseFailure("posición fuera de rango");
   }
 }
 
-void CheckPieces(char delimiter, std::string_view text) {
+std::size_t MostPieces(char delimiter, std::string_view text) {
+  const auto most = static_cast<std::size_t>(std::count(text.begin(), text.end(), delimiter)) + 1;
   // Short texts with few delimiters cannot fail: only the others are walked.
-  if (text.size() < 32767 &&
-      std::count(text.begin(), text.end(), delimiter) + 1 < static_cast<std::ptrdiff_t>(kMaxPieces)) {
-    return;
+  if (text.size() >= kLastPosition || most >= static_cast<std::size_t>(kMaxPieces)) {
+    ForEachPiece(delimiter, text, [](std::size_t, std::string_view) {});
   }
-  ForEachPiece(delimiter, text, [](std::size_t, std::string_view) {});
+  return most;
 }
 
 }  // namespace tv

@@ -9,9 +9,16 @@
 
 namespace tv {
 
+// The last 1-based position the program's texts count to (16 bits).
+inline constexpr std::size_t kLastPosition = 32767;
+
 // Throws ParseFailure when the 1-based position of the character that
-// follows before would not fit in 16 bits (past 32767).
-void CheckPosition(std::string_view before);
+// follows before would not fit in 16 bits (past kLastPosition).
+void CheckCountedPosition(std::string_view before);
+inline void CheckPosition(std::string_view before) {
+  // Characters never outnumber bytes, so only long texts need counting.
+  if (before.size() + 1 > kLastPosition) CheckCountedPosition(before);
+}
 
 // Walks the slots SplitText fills, in the order it fills them, handing
 // visit(slot, piece) views into text instead of copies, for the parser that
@@ -47,7 +54,8 @@ std::size_t ForEachPiece(char delimiter, std::string_view text, Visit&& visit) {
   }
 }
 
-// Throws the ParseFailure that ForEachPiece would, before anything is visited.
-void CheckPieces(char delimiter, std::string_view text);
+// The most slots ForEachPiece fills (one more than the delimiters); throws
+// the ParseFailure it would, before anything is visited.
+std::size_t MostPieces(char delimiter, std::string_view text);
 
 }  // namespace tv

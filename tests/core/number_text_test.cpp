@@ -7,7 +7,7 @@
 namespace tv {
 namespace {
 
-TEST(ValueTest, KeepsTheTextAndCountsItsNumber) {
+TEST(NumberTextTest, KeepsTheTextAndReadsItsNumber) {
   NumberText written("04");
   EXPECT_EQ(written.Text(), "04");
   EXPECT_EQ(written.Int(), 4);
@@ -20,6 +20,16 @@ TEST(ValueTest, KeepsTheTextAndCountsItsNumber) {
   }
   EXPECT_TRUE(NumberText().IsEmpty());
   EXPECT_FALSE(NumberText(0L).IsEmpty());
+}
+
+TEST(NumberTextTest, AssignedTextIsReadAgain) {
+  NumberText field("16");
+  field.Assign("x");
+  EXPECT_EQ(field.Text(), "x");
+  EXPECT_EQ(field.Number(), std::nullopt);
+  field.Assign("08");
+  EXPECT_EQ(field.Text(), "08");
+  EXPECT_EQ(field.Int(), 8);
 }
 
 TEST(RoundingTest, HalvesGoToTheEvenNeighbour) {
