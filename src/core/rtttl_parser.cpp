@@ -7,7 +7,7 @@
 
 #include "core/letter_case.h"
 #include "core/text_encoding.h"
-#include "core/text_pieces.h"
+#include "core/text_split.h"
 
 namespace tv {
 namespace {
