@@ -1,7 +1,8 @@
 #include "formats/note_helpers.h"
 
 #include <algorithm>
-#include <array>
+#include <charconv>
+#include <iterator>
 
 #include "core/parse_check.h"
 #include "core/rtttl_parser.h"
@@ -18,25 +19,31 @@ bool ParsedForConversion(MelodyRecord& melody, Dialogs& dialogs) {
   return code <= 0;
 }
 
-std::string ConvertUnlessNotANumber(std::string& messages, Dialogs& dialogs,
-                                    const std::function<std::string()>& work) {
-  const std::string onEntry = messages;
-  try {
-    return work();
-  } catch (const NotANumber&) {
-    messages = onEntry;
-    dialogs.Show(kUnusableHeaderMessage, kProgramTitle, DialogIcon::Exclamation);
-    return "";
+void ShowUnusableHeader(Dialogs& dialogs) {
+  dialogs.Show(kUnusableHeaderMessage, kProgramTitle, DialogIcon::Exclamation);
+}
+
+std::optional<int> StandardDurationIndex(long duration) {
+  switch (duration) {
+    case 1: return 0;
+    case 2: return 1;
+    case 4: return 2;
+    case 8: return 3;
+    case 16: return 4;
+    case 32: return 5;
+    default: return std::nullopt;
   }
 }
 
 std::optional<int> StandardDurationIndex(const NumberText& duration) {
-  static constexpr std::array<long, 6> kDurations = {1, 2, 4, 8, 16, 32};
   std::optional<long> number = duration.Number();
-  if (!number) return std::nullopt;
-  const auto* found = std::find(kDurations.begin(), kDurations.end(), *number);
-  if (found == kDurations.end()) return std::nullopt;
-  return static_cast<int>(found - kDurations.begin());
+  return number ? StandardDurationIndex(*number) : std::nullopt;
+}
+
+void AppendNumber(std::string& out, long number) {
+  char digits[24];
+  const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), number);
+  out.append(digits, end.ptr);
 }
 
 int OctaveInWindow(long octave, int baseOctave, int span) {
@@ -52,8 +59,8 @@ std::optional<char> NoteKeyDigit(const std::string& note) {
   return static_cast<char>('1' + place);
 }
 
-std::string RepeatedKey(char key, long times) {
-  return times > 0 ? std::string(static_cast<std::size_t>(times), key) : std::string();
+void AppendRepeatedKey(std::string& out, char key, long times) {
+  if (times > 0) out.append(static_cast<std::size_t>(times), key);
 }
 
 bool IsPause(const NoteRecord& note) { return note.Note == "p"; }

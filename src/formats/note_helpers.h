@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/dialogs.h"
 #include "core/melody_record.h"
@@ -16,15 +16,31 @@ bool ParsedForConversion(MelodyRecord& melody, Dialogs& dialogs);
 
 extern const char* const kUnusableHeaderMessage;
 
+// The box that says a header has a value that is not a usable number.
+void ShowUnusableHeader(Dialogs& dialogs);
+
 // Runs a converter's work on a parsed melody. A value that must be a usable
 // number and is not (NotANumber, from a malformed header) ends the conversion
 // with an empty text, messages as they were on entry, and a box saying why.
-std::string ConvertUnlessNotANumber(std::string& messages, Dialogs& dialogs,
-                                    const std::function<std::string()>& work);
+template <typename Work>
+std::string ConvertUnlessNotANumber(std::string& messages, Dialogs& dialogs, Work&& work) {
+  const std::string onEntry = messages;
+  try {
+    return work();
+  } catch (const NotANumber&) {
+    messages = onEntry;
+    ShowUnusableHeader(dialogs);
+    return "";
+  }
+}
 
 // Where a duration stands among 1, 2, 4, 8, 16 and 32 (0 to 5); nothing for
 // any other value, a text that is not a number included.
+std::optional<int> StandardDurationIndex(long duration);
 std::optional<int> StandardDurationIndex(const NumberText& duration);
+
+// Appends the decimal digits of a number (std::to_string's text).
+void AppendNumber(std::string& out, long number);
 
 // The 1-based place of a melody octave in the window of span octaves that
 // starts at baseOctave; octaves outside the window fold onto its nearest end.
@@ -33,8 +49,8 @@ int OctaveInWindow(long octave, int baseOctave, int span);
 // The keypad digit of a note letter, c "1" to b "7"; nothing for any other.
 std::optional<char> NoteKeyDigit(const std::string& note);
 
-// A key pressed the given number of times; nothing for 0 or fewer.
-std::string RepeatedKey(char key, long times);
+// Appends a key pressed the given number of times; nothing for 0 or fewer.
+void AppendRepeatedKey(std::string& out, char key, long times);
 
 bool IsPause(const NoteRecord& note);
 bool IsSharp(const NoteRecord& note);

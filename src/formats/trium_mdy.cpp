@@ -64,14 +64,14 @@ std::size_t ScanHeader(const std::string& text, std::size_t start, MdyHeader& he
   return end + 1;
 }
 
-// Each note text between commas, one at a time (a long melody is not copied
-// note by note); the empty text after a final comma (or of an empty notes
-// section) is no note.
+// Each note text between commas, one at a time, as a view into the melody;
+// the empty text after a final comma (or of an empty notes section) is no
+// note.
 template <typename Visit>
-void ForEachNote(const std::string& text, std::size_t start, Visit visit) {
+void ForEachNote(std::string_view text, std::size_t start, Visit visit) {
   while (true) {
     std::size_t comma = text.find(',', start);
-    if (comma == std::string::npos) break;
+    if (comma == std::string_view::npos) break;
     visit(text.substr(start, comma - start));
     start = comma + 1;
   }
@@ -89,67 +89,99 @@ ScannedMelody Scan(const std::string& text) {
   return scanned;
 }
 
-bool StartsWith(const std::string& text, std::string_view start) {
-  return text.compare(0, start.size(), start) == 0;
-}
+// The header's numbers, read once; a note that needs one that is not a
+// number throws NotANumber.
+class HeaderNumbers {
+ public:
+  explicit HeaderNumbers(const MdyHeader& header)
+      : header_(header),
+        duration_(NumberText(header.duration).Number()),
+        octave_(NumberText(header.octave).Number()),
+        beat_(NumberText(header.beat).Number()) {}
 
-std::string DurationDigits(const std::string& note) {
-  if (StartsWith(note, "16") || StartsWith(note, "32")) return note.substr(0, 2);
+  long Duration() const { return Usable(duration_, header_.duration); }
+  long Octave() const { return Usable(octave_, header_.octave); }
+  long Beat() const { return Usable(beat_, header_.beat); }
+
+ private:
+  static long Usable(std::optional<long> number, const std::string& text) {
+    if (!number) throw NotANumber(text);
+    return *number;
+  }
+
+  const MdyHeader& header_;
+  std::optional<long> duration_;
+  std::optional<long> octave_;
+  std::optional<long> beat_;
+};
+
+// The duration the note starts with: "16", "32", or one of 1, 2, 4 and 8;
+// 0 when it starts with none of them.
+struct LeadingDuration {
+  long value = 0;
+  std::size_t digits = 0;
+};
+
+LeadingDuration DurationDigits(std::string_view note) {
+  if (note.starts_with("16")) return {16, 2};
+  if (note.starts_with("32")) return {32, 2};
   if (!note.empty() && std::string_view("1248").find(note[0]) != std::string_view::npos) {
-    return note.substr(0, 1);
+    return {note[0] - '0', 1};
   }
-  return "";
+  return {};
 }
 
-// The MDY name of the letters at the start of name, two characters before
-// one; "M" (a pause) for anything else.
-std::string MdyNoteName(const std::string& name) {
-  static constexpr std::array<std::string_view, 5> kSharps = {"c#", "d#", "f#", "g#", "a#"};
+// Appends the MDY name of the letters at the start of name: a sharp of two
+// characters before a letter; "M" (a pause) for anything else.
+void AppendMdyNoteName(std::string& out, std::string_view name) {
+  static constexpr std::string_view kSharpLetters = "cdfga";
   static constexpr std::string_view kLetters = "cdefgahb";
-  std::string lower = LowerLetters(std::string(LeadingCharacters(name, 2)));
-  for (std::string_view sharp : kSharps) {
-    if (lower == sharp) return UpperLetters(lower);
+  const char first = name.empty() ? '\0' : LowerLetter(name[0]);
+  if (name.size() >= 2 && name[1] == '#' && kSharpLetters.find(first) != std::string_view::npos) {
+    out += UpperLetter(first);
+    out += '#';
+  } else if (kLetters.find(first) != std::string_view::npos) {
+    out += UpperLetter(first);
+  } else {
+    out += 'M';
   }
-  if (!lower.empty() && kLetters.find(lower[0]) != std::string_view::npos) {
-    return UpperLetters(lower.substr(0, 1));
-  }
-  return "M";
 }
 
-long NoteOctave(const std::string& note, bool dotted, const MdyHeader& header) {
+long NoteOctave(std::string_view note, bool dotted, const HeaderNumbers& header) {
   std::size_t size = note.size();
   std::size_t place = dotted ? size - 1 : size;  // just after the octave character
   if (place >= 1) {
     char c = note[place - 1];
     if (c >= '1' && c <= '9') return c - '0';
   }
-  return NumberText(header.octave).Int();
+  return header.Octave();
 }
 
 // Hundredths of a second at "TEMPO=100"; throws NotANumber when duration
 // times beat is not a positive number.
-long NoteHundredths(long duration, bool dotted, const NumberText& beat) {
-  double product = static_cast<double>(duration) * static_cast<double>(beat.Int());
-  if (product <= 0) throw NotANumber(beat.Text());
+long NoteHundredths(long duration, bool dotted, const HeaderNumbers& header) {
+  double product = static_cast<double>(duration) * static_cast<double>(header.Beat());
+  if (product <= 0) throw NotANumber(std::to_string(header.Beat()));
   double length = 24000.0 / product;
   if (dotted) length *= 1.5;
   return RoundHalfEven(length);
 }
 
-struct MdyLine {
-  std::string text;
-  long octave = 0;
-};
-
-MdyLine NoteLine(const std::string& note, const MdyHeader& header, int shift) {
-  std::string digits = DurationDigits(note);
-  long duration = NumberText(digits.empty() ? header.duration : digits).Int();
-  bool dotted = !note.empty() && note.back() == '.';
-  std::string name = MdyNoteName(note.substr(digits.size()));
-  long octave = NoteOctave(note, dotted, header);
-  std::string length = " c" + std::to_string(NoteHundredths(duration, dotted, NumberText(header.beat)));
-  if (name == "M") return {"M" + length, octave};
-  return {name + std::to_string(octave - shift) + length, octave};
+// Appends the note's line ("\r\n", name, shifted octave, length) and gives
+// the note's octave.
+long AppendNoteLine(std::string& out, std::string_view note, const HeaderNumbers& header,
+                    int shift) {
+  const LeadingDuration leading = DurationDigits(note);
+  const long duration = leading.digits == 0 ? header.Duration() : leading.value;
+  const bool dotted = !note.empty() && note.back() == '.';
+  out += "\r\n";
+  const std::size_t nameAt = out.size();
+  AppendMdyNoteName(out, note.substr(leading.digits));
+  const long octave = NoteOctave(note, dotted, header);
+  if (out[nameAt] != 'M') AppendNumber(out, octave - shift);
+  out += " c";
+  AppendNumber(out, NoteHundredths(duration, dotted, header));
+  return octave;
 }
 
 std::string RangeMessage(long lowest, long highest) {
@@ -173,13 +205,13 @@ std::optional<MdyText> BuildMdy(const std::string& rtttl, int shift, Dialogs& di
   mdy.text = scanned.nameLine;
   if (!scanned.headerRead) return mdy;
   mdy.text += "\r\nTEMPO=100";
+  mdy.text.reserve(rtttl.size() * 3);
   try {
-    ForEachNote(rtttl, scanned.notesAt, [&](const std::string& note) {
-      MdyLine line = NoteLine(note, scanned.header, shift);
-      mdy.text += "\r\n";
-      mdy.text += line.text;
-      mdy.lowestOctave = std::min(mdy.lowestOctave, line.octave);
-      mdy.highestOctave = std::max(mdy.highestOctave, line.octave);
+    const HeaderNumbers header(scanned.header);
+    ForEachNote(rtttl, scanned.notesAt, [&](std::string_view note) {
+      const long octave = AppendNoteLine(mdy.text, note, header, shift);
+      mdy.lowestOctave = std::min(mdy.lowestOctave, octave);
+      mdy.highestOctave = std::max(mdy.highestOctave, octave);
     });
   } catch (const NotANumber&) {
     return std::nullopt;
@@ -195,7 +227,7 @@ std::string ConvertTriumMdy(MelodyRecord& melody, std::string& /*messages*/, int
   std::optional<MdyText> first = BuildMdy(melody.Rtttl, 1, dialogs);
   if (!first) {
     result.clear();
-    dialogs.Show(kUnusableHeaderMessage, kProgramTitle, DialogIcon::Exclamation);
+    ShowUnusableHeader(dialogs);
     return "";
   }
   int shift = ShiftFor(*first);
