@@ -88,11 +88,11 @@ void AppendFoldedMelodyLines(std::string& out, const MelodyRecord& melody, int b
   }
 }
 
-void AppendMotorolaItem(std::string& out, const NoteRecord& entry, const NumberText& beat,
+void AppendMotorolaItem(std::string& out, const NoteRecord& entry, NoteLengthsAtBeat& lengths,
                         int baseOctave) {
   constexpr int kWindow = 3;
   std::string mark;
-  long duration = DurationAt125(NoteLength(entry.Duration, beat, entry.Dotted), mark);
+  long duration = DurationAt125(lengths.Of(entry.Duration, entry.Dotted), mark);
   const bool dotted = !mark.empty();
   const int index = StandardDurationIndex(duration).value_or(0);
   if (IsPause(entry)) {
@@ -134,8 +134,9 @@ std::string ConvertMotorolaIMelody(MelodyRecord& melody, std::string& messages, 
         melody.DefaultBeat.Text() + " a 125.\r\n";
     std::string items;
     items.reserve(melody.Notes.size() * 6);
+    NoteLengthsAtBeat lengths(melody.DefaultBeat);
     for (const NoteRecord& entry : melody.Notes) {
-      AppendMotorolaItem(items, entry, melody.DefaultBeat, baseOctave);
+      AppendMotorolaItem(items, entry, lengths, baseOctave);
     }
     return items;
   });

@@ -23,23 +23,6 @@ void ShowUnusableHeader(Dialogs& dialogs) {
   dialogs.Show(kUnusableHeaderMessage, kProgramTitle, DialogIcon::Exclamation);
 }
 
-std::optional<int> StandardDurationIndex(long duration) {
-  switch (duration) {
-    case 1: return 0;
-    case 2: return 1;
-    case 4: return 2;
-    case 8: return 3;
-    case 16: return 4;
-    case 32: return 5;
-    default: return std::nullopt;
-  }
-}
-
-std::optional<int> StandardDurationIndex(const NumberText& duration) {
-  std::optional<long> number = duration.Number();
-  return number ? StandardDurationIndex(*number) : std::nullopt;
-}
-
 void AppendNumber(std::string& out, long number) {
   char digits[24];
   const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), number);
@@ -58,13 +41,5 @@ std::optional<char> NoteKeyDigit(const std::string& note) {
   if (place == std::string_view::npos) return std::nullopt;
   return static_cast<char>('1' + place);
 }
-
-void AppendRepeatedKey(std::string& out, char key, long times) {
-  if (times > 0) out.append(static_cast<std::size_t>(times), key);
-}
-
-bool IsPause(const NoteRecord& note) { return note.Note == "p"; }
-
-bool IsSharp(const NoteRecord& note) { return note.Note.find('#') != std::string::npos; }
 
 }  // namespace tv

@@ -35,9 +35,20 @@ std::string ConvertUnlessNotANumber(std::string& messages, Dialogs& dialogs, Wor
 }
 
 // Where a duration stands among 1, 2, 4, 8, 16 and 32 (0 to 5); nothing for
-// any other value, a text that is not a number included.
-std::optional<int> StandardDurationIndex(long duration);
-std::optional<int> StandardDurationIndex(const NumberText& duration);
+// any other value, a text that is not a number included. Read from a table:
+// every note asks.
+inline std::optional<int> StandardDurationIndex(long duration) {
+  static constexpr signed char kIndexes[33] = {-1, 0,  1,  -1, 2,  -1, -1, -1, 3,  -1, -1,
+                                               -1, -1, -1, -1, -1, 4,  -1, -1, -1, -1, -1,
+                                               -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 5};
+  if (duration < 0 || duration > 32 || kIndexes[duration] < 0) return std::nullopt;
+  return kIndexes[duration];
+}
+
+inline std::optional<int> StandardDurationIndex(const NumberText& duration) {
+  std::optional<long> number = duration.Number();
+  return number ? StandardDurationIndex(*number) : std::nullopt;
+}
 
 // Appends the decimal digits of a number (std::to_string's text).
 void AppendNumber(std::string& out, long number);
@@ -50,9 +61,18 @@ int OctaveInWindow(long octave, int baseOctave, int span);
 std::optional<char> NoteKeyDigit(const std::string& note);
 
 // Appends a key pressed the given number of times; nothing for 0 or fewer.
-void AppendRepeatedKey(std::string& out, char key, long times);
+inline void AppendRepeatedKey(std::string& out, char key, long times) {
+  if (times > 0) out.append(static_cast<std::size_t>(times), key);
+}
 
-bool IsPause(const NoteRecord& note);
-bool IsSharp(const NoteRecord& note);
+inline bool IsPause(const NoteRecord& note) { return note.Note == "p"; }
+
+// A loop rather than find: a note's letters are one or two bytes.
+inline bool IsSharp(const NoteRecord& note) {
+  for (char c : note.Note) {
+    if (c == '#') return true;
+  }
+  return false;
+}
 
 }  // namespace tv

@@ -45,6 +45,14 @@ long NoteLength(const NumberText& duration, const NumberText& beat, bool dotted)
   return RoundHalfEven(x);
 }
 
+long NoteLengthsAtBeat::Of(const NumberText& duration, bool dotted) {
+  std::optional<int> index = StandardDurationIndex(duration.Int());
+  if (!index) return 0;
+  std::optional<long>& length = known_[static_cast<std::size_t>(*index * 2 + (dotted ? 1 : 0))];
+  if (!length) length = NoteLength(duration, beat_, dotted);
+  return *length;
+}
+
 long DurationAt125(long length, std::string& mark) {
   for (const Interval& interval : kIntervals) {
     if (length <= interval.upTo) {
@@ -67,13 +75,14 @@ std::string RtttlAtTempo125(MelodyRecord& record) {
     s += ",o=";
     s += record.DefaultOctave.Text();
     s += ",b=125:";
+    NoteLengthsAtBeat lengths(record.DefaultBeat);
     for (const NoteRecord& entry : record.Notes) {
       if (entry.Note.empty()) {
         if (entry.Duration.Int() != record.DefaultDuration.Int()) s += entry.Duration.Text();
       } else {
         std::string mark;
         long duration =
-            DurationAt125(NoteLength(entry.Duration, record.DefaultBeat, entry.Dotted), mark);
+            DurationAt125(lengths.Of(entry.Duration, entry.Dotted), mark);
         if (duration != record.DefaultDuration.Int()) AppendNumber(s, duration);
         s += entry.Note;
         s += mark;

@@ -67,15 +67,18 @@ std::size_t ScanHeader(const std::string& text, std::size_t start, MdyHeader& he
 // Each note text between commas, one at a time, as a view into the melody;
 // the empty text after a final comma (or of an empty notes section) is no
 // note.
+// A loop rather than find: notes are a few bytes long.
 template <typename Visit>
 void ForEachNote(std::string_view text, std::size_t start, Visit visit) {
+  const char* const end = text.data() + text.size();
+  const char* note = text.data() + start;
   while (true) {
-    std::size_t comma = text.find(',', start);
-    if (comma == std::string_view::npos) break;
-    visit(text.substr(start, comma - start));
-    start = comma + 1;
+    const char* comma = std::find(note, end, ',');
+    if (comma == end) break;
+    visit(std::string_view(note, static_cast<std::size_t>(comma - note)));
+    note = comma + 1;
   }
-  if (start < text.size()) visit(text.substr(start));
+  if (note < end) visit(std::string_view(note, static_cast<std::size_t>(end - note)));
 }
 
 ScannedMelody Scan(const std::string& text) {
@@ -131,19 +134,26 @@ LeadingDuration DurationDigits(std::string_view note) {
   return {};
 }
 
-// Appends the MDY name of the letters at the start of name: a sharp of two
+// One note as MDY writes it: its letter ("M" for a pause) with its sharp,
+// its octave and its length in hundredths of a second.
+struct MdyNote {
+  char letter = 'M';
+  bool sharp = false;
+  long octave = 0;
+  long hundredths = 0;
+};
+
+// The MDY name of the letters at the start of name: a sharp of two
 // characters before a letter; "M" (a pause) for anything else.
-void AppendMdyNoteName(std::string& out, std::string_view name) {
+void ReadMdyNoteName(std::string_view name, MdyNote& note) {
   static constexpr std::string_view kSharpLetters = "cdfga";
   static constexpr std::string_view kLetters = "cdefgahb";
   const char first = name.empty() ? '\0' : LowerLetter(name[0]);
   if (name.size() >= 2 && name[1] == '#' && kSharpLetters.find(first) != std::string_view::npos) {
-    out += UpperLetter(first);
-    out += '#';
+    note.letter = UpperLetter(first);
+    note.sharp = true;
   } else if (kLetters.find(first) != std::string_view::npos) {
-    out += UpperLetter(first);
-  } else {
-    out += 'M';
+    note.letter = UpperLetter(first);
   }
 }
 
@@ -167,21 +177,54 @@ long NoteHundredths(long duration, bool dotted, const HeaderNumbers& header) {
   return RoundHalfEven(length);
 }
 
-// Appends the note's line ("\r\n", name, shifted octave, length) and gives
-// the note's octave.
-long AppendNoteLine(std::string& out, std::string_view note, const HeaderNumbers& header,
-                    int shift) {
-  const LeadingDuration leading = DurationDigits(note);
+MdyNote ReadMdyNote(std::string_view text, const HeaderNumbers& header) {
+  const LeadingDuration leading = DurationDigits(text);
   const long duration = leading.digits == 0 ? header.Duration() : leading.value;
-  const bool dotted = !note.empty() && note.back() == '.';
+  const bool dotted = !text.empty() && text.back() == '.';
+  MdyNote note;
+  ReadMdyNoteName(text.substr(leading.digits), note);
+  note.octave = NoteOctave(text, dotted, header);
+  note.hundredths = NoteHundredths(duration, dotted, header);
+  return note;
+}
+
+// The note's line: "\r\n", name, octave lowered by shift, length.
+void AppendNoteLine(std::string& out, const MdyNote& note, int shift) {
   out += "\r\n";
-  const std::size_t nameAt = out.size();
-  AppendMdyNoteName(out, note.substr(leading.digits));
-  const long octave = NoteOctave(note, dotted, header);
-  if (out[nameAt] != 'M') AppendNumber(out, octave - shift);
+  out += note.letter;
+  if (note.letter != 'M') {
+    if (note.sharp) out += '#';
+    AppendNumber(out, note.octave - shift);
+  }
   out += " c";
-  AppendNumber(out, NoteHundredths(duration, dotted, header));
-  return octave;
+  AppendNumber(out, note.hundredths);
+}
+
+// What the reader takes from an RTTTL text, before any octave shift.
+struct MdyNotes {
+  ScannedMelody scanned;
+  std::vector<MdyNote> notes;
+  long lowestOctave = 10;
+  long highestOctave = 1;
+};
+
+// Nothing when a tempo, duration or octave the melody needs is not a usable
+// number.
+std::optional<MdyNotes> ReadMdyNotes(const std::string& rtttl) {
+  MdyNotes read;
+  read.scanned = Scan(rtttl);
+  if (!read.scanned.headerRead) return read;
+  try {
+    const HeaderNumbers header(read.scanned.header);
+    ForEachNote(rtttl, read.scanned.notesAt, [&](std::string_view text) {
+      const MdyNote& note = read.notes.emplace_back(ReadMdyNote(text, header));
+      read.lowestOctave = std::min(read.lowestOctave, note.octave);
+      read.highestOctave = std::max(read.highestOctave, note.octave);
+    });
+  } catch (const NotANumber&) {
+    return std::nullopt;
+  }
+  return read;
 }
 
 std::string RangeMessage(long lowest, long highest) {
@@ -191,48 +234,46 @@ std::string RangeMessage(long lowest, long highest) {
 
 // Shift 0 suits a melody that stays below octave 7 and reaches below 5,
 // shift 2 one that reaches above 6 and stays above 4.
-int ShiftFor(const MdyText& text) {
-  if (text.highestOctave < 7 && text.lowestOctave < 5) return 0;
-  if (text.highestOctave > 6 && text.lowestOctave > 4) return 2;
+int ShiftFor(const MdyNotes& read) {
+  if (read.highestOctave < 7 && read.lowestOctave < 5) return 0;
+  if (read.highestOctave > 6 && read.lowestOctave > 4) return 2;
   return 1;
 }
 
-}  // namespace
-
-std::optional<MdyText> BuildMdy(const std::string& rtttl, int shift, Dialogs& dialogs) {
-  ScannedMelody scanned = Scan(rtttl);
+MdyText WrittenMdy(const MdyNotes& read, int shift, Dialogs& dialogs) {
   MdyText mdy;
-  mdy.text = scanned.nameLine;
-  if (!scanned.headerRead) return mdy;
+  mdy.text = read.scanned.nameLine;
+  if (!read.scanned.headerRead) return mdy;
+  mdy.text.reserve(mdy.text.size() + 16 + read.notes.size() * 12);
   mdy.text += "\r\nTEMPO=100";
-  mdy.text.reserve(rtttl.size() * 3);
-  try {
-    const HeaderNumbers header(scanned.header);
-    ForEachNote(rtttl, scanned.notesAt, [&](std::string_view note) {
-      const long octave = AppendNoteLine(mdy.text, note, header, shift);
-      mdy.lowestOctave = std::min(mdy.lowestOctave, octave);
-      mdy.highestOctave = std::max(mdy.highestOctave, octave);
-    });
-  } catch (const NotANumber&) {
-    return std::nullopt;
-  }
+  for (const MdyNote& note : read.notes) AppendNoteLine(mdy.text, note, shift);
+  mdy.lowestOctave = read.lowestOctave;
+  mdy.highestOctave = read.highestOctave;
   if (mdy.lowestOctave < 4 + shift && mdy.highestOctave > 5 + shift) {
     dialogs.Show(RangeMessage(mdy.lowestOctave, mdy.highestOctave));
   }
   return mdy;
 }
 
+}  // namespace
+
+std::optional<MdyText> BuildMdy(const std::string& rtttl, int shift, Dialogs& dialogs) {
+  std::optional<MdyNotes> read = ReadMdyNotes(rtttl);
+  if (!read) return std::nullopt;
+  return WrittenMdy(*read, shift, dialogs);
+}
+
 std::string ConvertTriumMdy(MelodyRecord& melody, std::string& /*messages*/, int /*baseOctave*/,
                             Dialogs& dialogs, std::string& result) {
-  std::optional<MdyText> first = BuildMdy(melody.Rtttl, 1, dialogs);
-  if (!first) {
+  std::optional<MdyNotes> read = ReadMdyNotes(melody.Rtttl);
+  if (!read) {
     result.clear();
     ShowUnusableHeader(dialogs);
     return "";
   }
-  int shift = ShiftFor(*first);
-  if (shift != 1) first = BuildMdy(melody.Rtttl, shift, dialogs);
-  result = first ? std::move(first->text) : "";
+  // The octaves a melody meets do not depend on the shift: it is chosen
+  // before the text is written, once.
+  result = WrittenMdy(*read, ShiftFor(*read), dialogs).text;
   return "";
 }
 
