@@ -24,6 +24,10 @@ void ShowUnusableHeader(Dialogs& dialogs) {
 }
 
 void AppendNumber(std::string& out, long number) {
+  if (number >= 0 && number < 10) {
+    out += static_cast<char>('0' + number);
+    return;
+  }
   char digits[24];
   const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), number);
   out.append(digits, end.ptr);
@@ -35,11 +39,16 @@ int OctaveInWindow(long octave, int baseOctave, int span) {
 }
 
 std::optional<char> NoteKeyDigit(const std::string& note) {
-  static constexpr std::string_view kLetters = "cdefgab";
-  if (note.empty()) return std::nullopt;
-  std::size_t place = kLetters.find(note[0]);
-  if (place == std::string_view::npos) return std::nullopt;
-  return static_cast<char>('1' + place);
+  switch (note.empty() ? '\0' : note[0]) {
+    case 'c': return '1';
+    case 'd': return '2';
+    case 'e': return '3';
+    case 'f': return '4';
+    case 'g': return '5';
+    case 'a': return '6';
+    case 'b': return '7';
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace tv

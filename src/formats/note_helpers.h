@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +54,30 @@ inline std::optional<int> StandardDurationIndex(const NumberText& duration) {
 
 // Appends the decimal digits of a number (std::to_string's text).
 void AppendNumber(std::string& out, long number);
+
+// A loop rather than find: the sets are a few letters.
+inline bool IsOneOf(char c, std::string_view set) {
+  for (char member : set) {
+    if (member == c) return true;
+  }
+  return false;
+}
+
+// Numbers that every note of a melody could ask for again, worked out on
+// first use for keys 0 to size - 1; a compute that throws stores nothing.
+template <std::size_t size>
+class ComputedOnce {
+ public:
+  template <typename Compute>
+  long Get(std::size_t key, Compute compute) {
+    std::optional<long>& value = values_[key];
+    if (!value) value = compute();
+    return *value;
+  }
+
+ private:
+  std::array<std::optional<long>, size> values_{};
+};
 
 // The 1-based place of a melody octave in the window of span octaves that
 // starts at baseOctave; octaves outside the window fold onto its nearest end.

@@ -4,7 +4,6 @@
 
 #include "core/rounding.h"
 #include "core/rtttl_parser.h"
-#include "formats/note_helpers.h"
 
 namespace tv {
 namespace {
@@ -48,9 +47,8 @@ long NoteLength(const NumberText& duration, const NumberText& beat, bool dotted)
 long NoteLengthsAtBeat::Of(const NumberText& duration, bool dotted) {
   std::optional<int> index = StandardDurationIndex(duration.Int());
   if (!index) return 0;
-  std::optional<long>& length = known_[static_cast<std::size_t>(*index * 2 + (dotted ? 1 : 0))];
-  if (!length) length = NoteLength(duration, beat_, dotted);
-  return *length;
+  return known_.Get(static_cast<std::size_t>(*index * 2 + (dotted ? 1 : 0)),
+                    [&] { return NoteLength(duration, beat_, dotted); });
 }
 
 long DurationAt125(long length, std::string& mark) {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
 
 #include "core/melody_record.h"
 #include "core/number_text.h"
+#include "formats/note_helpers.h"
 
 namespace tv {
 
@@ -22,7 +21,7 @@ class NoteLengthsAtBeat {
 
  private:
   const NumberText& beat_;
-  std::array<std::optional<long>, 12> known_{};
+  ComputedOnce<12> known_;
 };
 
 // The RTTTL duration whose length at 125 comes closest; appends "." to mark

@@ -128,7 +128,7 @@ struct LeadingDuration {
 LeadingDuration DurationDigits(std::string_view note) {
   if (note.starts_with("16")) return {16, 2};
   if (note.starts_with("32")) return {32, 2};
-  if (!note.empty() && std::string_view("1248").find(note[0]) != std::string_view::npos) {
+  if (!note.empty() && IsOneOf(note[0], "1248")) {
     return {note[0] - '0', 1};
   }
   return {};
@@ -149,10 +149,10 @@ void ReadMdyNoteName(std::string_view name, MdyNote& note) {
   static constexpr std::string_view kSharpLetters = "cdfga";
   static constexpr std::string_view kLetters = "cdefgahb";
   const char first = name.empty() ? '\0' : LowerLetter(name[0]);
-  if (name.size() >= 2 && name[1] == '#' && kSharpLetters.find(first) != std::string_view::npos) {
+  if (name.size() >= 2 && name[1] == '#' && IsOneOf(first, kSharpLetters)) {
     note.letter = UpperLetter(first);
     note.sharp = true;
-  } else if (kLetters.find(first) != std::string_view::npos) {
+  } else if (IsOneOf(first, kLetters)) {
     note.letter = UpperLetter(first);
   }
 }
@@ -177,14 +177,33 @@ long NoteHundredths(long duration, bool dotted, const HeaderNumbers& header) {
   return RoundHalfEven(length);
 }
 
-MdyNote ReadMdyNote(std::string_view text, const HeaderNumbers& header) {
+// NoteHundredths for one melody: durations are 1 to 32 (or the header's one
+// digit), each worked out once.
+class HundredthsAtBeat {
+ public:
+  explicit HundredthsAtBeat(const HeaderNumbers& header) : header_(header) {}
+
+  long Of(long duration, bool dotted) {
+    auto compute = [&] { return NoteHundredths(duration, dotted, header_); };
+    if (duration < 0 || duration > kLongest) return compute();
+    return known_.Get(static_cast<std::size_t>(duration * 2 + (dotted ? 1 : 0)), compute);
+  }
+
+ private:
+  static constexpr long kLongest = 32;
+  const HeaderNumbers& header_;
+  ComputedOnce<(kLongest + 1) * 2> known_;
+};
+
+MdyNote ReadMdyNote(std::string_view text, const HeaderNumbers& header,
+                    HundredthsAtBeat& hundredths) {
   const LeadingDuration leading = DurationDigits(text);
   const long duration = leading.digits == 0 ? header.Duration() : leading.value;
   const bool dotted = !text.empty() && text.back() == '.';
   MdyNote note;
   ReadMdyNoteName(text.substr(leading.digits), note);
   note.octave = NoteOctave(text, dotted, header);
-  note.hundredths = NoteHundredths(duration, dotted, header);
+  note.hundredths = hundredths.Of(duration, dotted);
   return note;
 }
 
@@ -216,8 +235,10 @@ std::optional<MdyNotes> ReadMdyNotes(const std::string& rtttl) {
   if (!read.scanned.headerRead) return read;
   try {
     const HeaderNumbers header(read.scanned.header);
+    HundredthsAtBeat hundredths(header);
+    read.notes.reserve(rtttl.size() / 3);
     ForEachNote(rtttl, read.scanned.notesAt, [&](std::string_view text) {
-      const MdyNote& note = read.notes.emplace_back(ReadMdyNote(text, header));
+      const MdyNote& note = read.notes.emplace_back(ReadMdyNote(text, header, hundredths));
       read.lowestOctave = std::min(read.lowestOctave, note.octave);
       read.highestOctave = std::max(read.highestOctave, note.octave);
     });
