@@ -61,6 +61,12 @@ std::size_t CharacterCount(std::string_view utf8);
 // The first `count` characters of text (fewer when it is shorter).
 std::string_view LeadingCharacters(std::string_view text, std::size_t count);
 
+// The first character of a text (LeadingCharacters(text, 1)), in line: every
+// note asks for its letter.
+inline std::string_view FirstCharacter(std::string_view text) {
+  return text.empty() ? text : text.substr(0, DecodeUtf8Char(text).length);
+}
+
 // Text without its last `count` characters (empty when it is shorter).
 std::string_view DropTrailingCharacters(std::string_view text, std::size_t count);
 

@@ -34,7 +34,7 @@ void AppendNoteItem(std::string& out, const NoteRecord& entry, std::optional<int
     AppendNumber(out, *octaveNumber);
   }
   if (IsSharp(entry)) out += '#';
-  out += LeadingCharacters(entry.Note, 1);
+  out += FirstCharacter(entry.Note);
   if (durationCode != kNoDurationCode) out += durationCode;
   AppendDot(out, dotted);
 }

@@ -22,7 +22,7 @@ void AppendComposerGroup(std::string& out, const NoteRecord& note, std::size_t p
     return;
   }
   if (IsSharp(note)) out += '#';
-  out += LeadingCharacters(note.Note, 1);
+  out += FirstCharacter(note.Note);
   AppendNumber(out, OctaveInWindow(note.Octave.Int(), baseOctave, kComposerOctaves));
   out += ' ';
 }
