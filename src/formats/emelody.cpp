@@ -29,11 +29,11 @@ void AppendMelodyLine(std::string& out, const MelodyRecord& melody, int baseOcta
     if (std::optional<int> index = StandardDurationIndex(entry.Duration)) {
       isLong = *index <= kLastLongIndex;
     } else {
-      messages += NoteErrorLine(k, " no tiene una duración válida");
+      AppendNoteErrorLine(messages, k, " no tiene una duración válida");
     }
     const long octave = entry.Octave.Int();
     if (OutsideOctaves1To8(octave)) {
-      messages += NoteErrorLine(k, " está fuera del rango de octavas permitido");
+      AppendNoteErrorLine(messages, k, " está fuera del rango de octavas permitido");
     }
     if (IsPause(entry)) {
       out += isLong ? "pp" : "p";

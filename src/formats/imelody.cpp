@@ -62,11 +62,11 @@ void AppendFoldedMelodyLines(std::string& out, const MelodyRecord& melody, int b
     if (index) {
       code = DurationCode(*index);
     } else {
-      messages += NoteErrorLine(k, " no tiene una duracion valida.");
+      AppendNoteErrorLine(messages, k, " no tiene una duracion valida.");
     }
     const long octave = entry.Octave.Int();
     if (OutsideOctaves1To8(octave)) {
-      messages += NoteErrorLine(k, " está fuera del rango de octavas permitido.");
+      AppendNoteErrorLine(messages, k, " está fuera del rango de octavas permitido.");
     }
     if (LineIsFull(std::string_view(out).substr(lineStart))) {
       out += "\r\n";
@@ -76,7 +76,7 @@ void AppendFoldedMelodyLines(std::string& out, const MelodyRecord& melody, int b
       if (index) {
         rest = kRests[static_cast<std::size_t>(*index)];
       } else {
-        messages += NoteErrorLine(k, " no tiene una duración válida");
+        AppendNoteErrorLine(messages, k, " no tiene una duración válida");
       }
       out += rest;
       AppendDot(out, entry.Dotted);

@@ -1,5 +1,6 @@
 #include "formats/nokia_keys.h"
 
+#include "formats/note_error_lines.h"
 #include "formats/note_helpers.h"
 
 namespace tv {
@@ -37,13 +38,13 @@ void AppendKeyGroup(std::string& out, const NoteRecord& note, std::size_t positi
                     ComposerState& state, std::string& messages) {
   const long melodyOctave = note.Octave.Int();
   if (melodyOctave > kHighestOctave || melodyOctave < kLowestOctave) {
-    messages += "Error > La nota # " + std::to_string(position) + " está fuera del rango de octavas\r\n";
+    AppendNoteLine(messages, "Error > ", position, " está fuera del rango de octavas");
   }
   const int octave = OctaveInWindow(melodyOctave, baseOctave, kPhoneOctaves);
   if (std::optional<int> index = StandardDurationIndex(note.Duration)) {
     state.lastLevel = *index + 1;
   } else {
-    messages += "La nota # " + std::to_string(position) + " no tiene una duración válida\r\n";
+    AppendNoteLine(messages, "", position, " no tiene una duración válida");
   }
   const int level = state.lastLevel;
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "formats/note_error_lines.h"
 #include "formats/note_helpers.h"
 
 namespace tv {
@@ -79,10 +80,6 @@ void AppendOctaveKeys(std::string& out, long melodyOctave, int baseOctave) {
   }
 }
 
-std::string NoteLine(const SamsungType& type, std::size_t position, const std::string& problem) {
-  return type.messagePrefix + "La nota # " + std::to_string(position) + problem + "\r\n";
-}
-
 // The pause key and its duration presses, as one group.
 void AppendPauseGroup(std::string& out, const SamsungType& type, long presses) {
   out += type.pauseKey;
@@ -95,10 +92,12 @@ void AppendSamsungGroups(std::string& out, const SamsungType& type, const NoteRe
                          std::string& messages) {
   const long melodyOctave = note.Octave.Int();
   if (melodyOctave < baseOctave || melodyOctave > baseOctave + 3L) {
-    messages += NoteLine(type, position, type.outOfRangeEnd);
+    AppendNoteLine(messages, type.messagePrefix, position, type.outOfRangeEnd);
   }
   const std::optional<int> index = StandardDurationIndex(note.Duration);
-  if (!index) messages += NoteLine(type, position, " no tiene una duración válida");
+  if (!index) {
+    AppendNoteLine(messages, type.messagePrefix, position, " no tiene una duración válida");
+  }
   CarryPresses(type.notePresses, index, carried.note);
   CarryPresses(type.pausePresses, index, carried.pause);
 
