@@ -24,15 +24,13 @@ char Windows1252Byte(char32_t code) {
 
 }  // namespace
 
-Utf8Char DecodeUtf8Char(std::string_view text) {
+Utf8Char DecodeMultiByteUtf8Char(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text[0]);
-  const Utf8Char single{lead, 1, lead < 0x80};
+  const Utf8Char single{lead, 1, false};
   std::size_t length = 0;
   char32_t code = 0;
   char32_t smallest = 0;  // below this the sequence is an overlong form
-  if (lead < 0x80) {
-    return single;
-  } else if ((lead & 0xE0) == 0xC0) {
+  if ((lead & 0xE0) == 0xC0) {
     length = 2;
     code = lead & 0x1F;
     smallest = 0x80;
@@ -94,7 +92,9 @@ std::optional<std::size_t> CountUtf8Chars(std::string_view text) {
   return count;
 }
 
-bool IsValidUtf8(std::string_view bytes) { return CountUtf8Chars(bytes).has_value(); }
+bool IsValidUtf8(std::string_view bytes) {
+  return IsAscii(bytes) || CountUtf8Chars(bytes).has_value();
+}
 
 std::string Windows1252ToUtf8(const std::string& bytes) {
   std::string out;
@@ -109,6 +109,7 @@ std::string Windows1252ToUtf8(const std::string& bytes) {
 }
 
 std::string Utf8ToWindows1252(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
   std::string out;
   out.reserve(utf8.size());
   while (!utf8.empty()) {
@@ -123,8 +124,10 @@ std::string ToUtf8(const std::string& bytes) {
   return IsValidUtf8(bytes) ? bytes : Windows1252ToUtf8(bytes);
 }
 
-std::size_t NextCharacterOffset(std::string_view text, std::size_t at) {
-  return at + DecodeUtf8Char(text.substr(at)).length;
+bool IsAscii(std::string_view text) {
+  unsigned char any = 0;
+  for (char c : text) any |= static_cast<unsigned char>(c);
+  return any < 0x80;
 }
 
 std::size_t Utf8OffsetOfCharacter(std::string_view utf8, std::size_t index) {
@@ -136,6 +139,7 @@ std::size_t Utf8OffsetOfCharacter(std::string_view utf8, std::size_t index) {
 }
 
 std::size_t CharacterCount(std::string_view utf8) {
+  if (IsAscii(utf8)) return utf8.size();
   std::size_t count = 0;
   for (std::size_t offset = 0; offset < utf8.size(); offset = NextCharacterOffset(utf8, offset)) {
     ++count;

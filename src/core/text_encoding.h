@@ -17,9 +17,16 @@ struct Utf8Char {
   bool valid;          // false: the first byte did not start a well-formed sequence
 };
 
+// DecodeUtf8Char for a text whose first byte is not ASCII.
+Utf8Char DecodeMultiByteUtf8Char(std::string_view text);
+
 // The character at the front of a non-empty text. An ill-formed sequence
 // yields its first byte alone, as a Latin-1 character, with valid false.
-Utf8Char DecodeUtf8Char(std::string_view text);
+// Most melody text is ASCII: that byte is decoded here, in line.
+inline Utf8Char DecodeUtf8Char(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  return lead < 0x80 ? Utf8Char{lead, 1, true} : DecodeMultiByteUtf8Char(text);
+}
 
 void AppendUtf8(std::string& out, char32_t code);
 
@@ -36,8 +43,13 @@ std::string Utf8ToWindows1252(std::string_view utf8);
 // valid UTF-8 is read as such.
 std::string ToUtf8(const std::string& bytes);
 
+// True when every byte is ASCII: each one is then a character of its own.
+bool IsAscii(std::string_view text);
+
 // Byte offset just past the character that starts at byte offset `at`.
-std::size_t NextCharacterOffset(std::string_view text, std::size_t at);
+inline std::size_t NextCharacterOffset(std::string_view text, std::size_t at) {
+  return at + DecodeUtf8Char(text.substr(at)).length;
+}
 
 // Byte offset where the character with that 0-based index starts (the
 // text's size when it has fewer characters).
@@ -48,6 +60,12 @@ std::size_t CharacterCount(std::string_view utf8);
 
 // The first `count` characters of text (fewer when it is shorter).
 std::string_view LeadingCharacters(std::string_view text, std::size_t count);
+
+// The first character of a text (LeadingCharacters(text, 1)), in line: every
+// note asks for its letter.
+inline std::string_view FirstCharacter(std::string_view text) {
+  return text.empty() ? text : text.substr(0, DecodeUtf8Char(text).length);
+}
 
 // Text without its last `count` characters (empty when it is shorter).
 std::string_view DropTrailingCharacters(std::string_view text, std::size_t count);

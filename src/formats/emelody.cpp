@@ -12,13 +12,16 @@ namespace {
 // Whole, half and quarter notes (indexes 0 to 2) are long; the rest short.
 constexpr int kLastLongIndex = 2;
 
-std::string Letter(const NoteRecord& entry, bool isLong) {
-  std::string letter(LeadingCharacters(entry.Note, 1));
-  return isLong ? UpperLetters(std::move(letter)) : LowerLetters(std::move(letter));
+// The note letter, upper case when long: a letter is one ASCII byte, and any
+// other character is kept as it is.
+void AppendLetter(std::string& out, const NoteRecord& entry, bool isLong) {
+  const std::string_view letter = FirstCharacter(entry.Note);
+  for (char c : letter) out += isLong ? UpperLetter(c) : LowerLetter(c);
 }
 
-std::string MelodyLine(const MelodyRecord& melody, int baseOctave, std::string& messages) {
-  std::string line = "MELODY:";
+void AppendMelodyLine(std::string& out, const MelodyRecord& melody, int baseOctave,
+                      std::string& messages) {
+  out += "MELODY:";
   bool isLong = false;
   for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
     const NoteRecord& entry = melody.Notes[i];
@@ -26,21 +29,20 @@ std::string MelodyLine(const MelodyRecord& melody, int baseOctave, std::string& 
     if (std::optional<int> index = StandardDurationIndex(entry.Duration)) {
       isLong = *index <= kLastLongIndex;
     } else {
-      messages += NoteErrorLine(k, " no tiene una duración válida");
+      AppendNoteErrorLine(messages, k, " no tiene una duración válida");
     }
     const long octave = entry.Octave.Int();
     if (OutsideOctaves1To8(octave)) {
-      messages += NoteErrorLine(k, " está fuera del rango de octavas permitido");
+      AppendNoteErrorLine(messages, k, " está fuera del rango de octavas permitido");
     }
     if (IsPause(entry)) {
-      line += isLong ? "pp" : "p";
+      out += isLong ? "pp" : "p";
       continue;
     }
-    if (octave > baseOctave) line += "+";
-    if (IsSharp(entry)) line += "#";
-    line += Letter(entry, isLong);
+    if (octave > baseOctave) out += '+';
+    if (IsSharp(entry)) out += '#';
+    AppendLetter(out, entry, isLong);
   }
-  return line;
 }
 
 }  // namespace
@@ -50,8 +52,12 @@ std::string ConvertEMelody(MelodyRecord& melody, std::string& messages, int base
   if (!ParsedForConversion(melody, dialogs)) return "";
   return ConvertUnlessNotANumber(messages, dialogs, [&] {
     messages.clear();
-    return "BEGIN:EMELODY\r\nVERSION:1.0\r\n" + MelodyLine(melody, baseOctave, messages) +
-           "\r\nEND:EMELODY";
+    std::string text;
+    text.reserve(48 + melody.Notes.size() * 4);
+    text += "BEGIN:EMELODY\r\nVERSION:1.0\r\n";
+    AppendMelodyLine(text, melody, baseOctave, messages);
+    text += "\r\nEND:EMELODY";
+    return text;
   });
 }
 

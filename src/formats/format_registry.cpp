@@ -23,7 +23,10 @@ void FormatRegistry::Register(FormatRow row) {
   }
 }
 
-void FormatRegistry::AddPhone(PhoneModel phone) { phones_.push_back(std::move(phone)); }
+void FormatRegistry::AddPhone(PhoneModel phone) {
+  codeOfModel_.try_emplace(phone.model, phone.code);
+  phones_.push_back(std::move(phone));
+}
 
 const FormatRow* FormatRegistry::RowOfCode(const std::string& code) const {
   auto found = rows_.find(code);
@@ -31,10 +34,8 @@ const FormatRow* FormatRegistry::RowOfCode(const std::string& code) const {
 }
 
 const FormatRow* FormatRegistry::RowOfModel(const std::string& model) const {
-  for (const PhoneModel& phone : phones_) {
-    if (phone.model == model) return RowOfCode(phone.code);
-  }
-  return nullptr;
+  auto found = codeOfModel_.find(model);
+  return found == codeOfModel_.end() ? nullptr : RowOfCode(found->second);
 }
 
 const FormatRegistry& ProgramFormats() {

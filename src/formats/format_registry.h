@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "formats/format_row.h"
@@ -33,6 +34,8 @@ class FormatRegistry {
  private:
   std::map<std::string, FormatRow, std::less<>> rows_;
   std::vector<PhoneModel> phones_;
+  // The code of the first phone with each model text: every conversion asks.
+  std::unordered_map<std::string, std::string> codeOfModel_;
 };
 
 // The program's formats: every family's row and the phone table.

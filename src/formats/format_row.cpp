@@ -21,11 +21,18 @@ ConversionOutcome ShowConvertedText(RowConversion& conversion, TextConverter con
   std::optional<int> base = conversion.BaseOctave();
   std::string result = base ? convert(record, messages, *base, conversion.services.dialogs) : "";
   ConversionView& view = conversion.view;
-  view.caption = "Melodia " + conversion.request.entryText + row.captionEnding;
-  view.result = result;
-  view.instructions = row.messagesAfterInstruction ? row.instruction + "\r\n" + messages : row.instruction;
+  view.caption = "Melodia ";
+  view.caption += conversion.request.entryText;
+  view.caption += row.captionEnding;
+  view.instructions = row.instruction;
+  if (row.messagesAfterInstruction) {
+    view.instructions += "\r\n";
+    view.instructions += messages;
+  }
   view.tempo = row.tempoIsBeat ? record.DefaultBeat.Text() : "";
-  return result.empty() ? ConversionOutcome::Failed : ConversionOutcome::Converted;
+  const bool converted = !result.empty();
+  view.result = std::move(result);
+  return converted ? ConversionOutcome::Converted : ConversionOutcome::Failed;
 }
 
 }  // namespace tv

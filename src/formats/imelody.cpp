@@ -1,6 +1,7 @@
 #include "formats/imelody.h"
 
 #include <array>
+#include <string_view>
 
 #include "core/text_encoding.h"
 #include "formats/ericsson_instruction.h"
@@ -15,28 +16,45 @@ namespace {
 constexpr std::array<const char*, 6> kRests = {"r2", "r3r3", "r4r3", "r4r4", "r4", "r4"};
 
 // The duration code of a duration index: 1 is "0", 2 "1" ... 32 "5".
-std::string DurationCode(int index) { return std::string(1, static_cast<char>('0' + index)); }
+char DurationCode(int index) { return static_cast<char>('0' + index); }
 
-std::string Dot(bool dotted) { return dotted ? "." : ""; }
+// No duration code yet: the melody's first durations were not valid.
+constexpr char kNoDurationCode = '\0';
+
+void AppendDot(std::string& out, bool dotted) {
+  if (dotted) out += '.';
+}
 
 // "*" and the octave number (when there is one), "#" for a sharp, the letter,
 // the duration code and the dot.
-std::string NoteItem(const NoteRecord& entry, const std::string& octavePrefix,
-                     const std::string& durationCode, bool dotted) {
-  std::string item = octavePrefix;
-  if (IsSharp(entry)) item += "#";
-  item += LeadingCharacters(entry.Note, 1);
-  return item + durationCode + Dot(dotted);
+void AppendNoteItem(std::string& out, const NoteRecord& entry, std::optional<int> octaveNumber,
+                    char durationCode, bool dotted) {
+  if (octaveNumber) {
+    out += '*';
+    AppendNumber(out, *octaveNumber);
+  }
+  if (IsSharp(entry)) out += '#';
+  out += FirstCharacter(entry.Note);
+  if (durationCode != kNoDurationCode) out += durationCode;
+  AppendDot(out, dotted);
 }
 
-// The melody line of ConvertIMelody, folded before an item could pass 74
-// characters; an invalid duration or rest repeats the previous one.
-std::string FoldedMelodyLines(const MelodyRecord& melody, int baseOctave, std::string& messages) {
+// True when an item could take the line past 74 characters. Characters
+// never outnumber bytes, so a short line needs no counting.
+bool LineIsFull(std::string_view line) {
+  constexpr std::size_t kMostBeforeItem = 75 - 7;
+  return line.size() > kMostBeforeItem && CharacterCount(line) > kMostBeforeItem;
+}
+
+// Appends the melody line of ConvertIMelody, folded before an item could pass
+// 74 characters; an invalid duration or rest repeats the previous one.
+void AppendFoldedMelodyLines(std::string& out, const MelodyRecord& melody, int baseOctave,
+                             std::string& messages) {
   constexpr int kWindow = 4;
-  std::string lines;
-  std::string line = "MELODY:";
-  std::string code;
-  std::string rest;
+  std::size_t lineStart = out.size();
+  out += "MELODY:";
+  char code = kNoDurationCode;
+  std::string_view rest;
   for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
     const NoteRecord& entry = melody.Notes[i];
     const std::size_t k = i + 1;
@@ -44,41 +62,46 @@ std::string FoldedMelodyLines(const MelodyRecord& melody, int baseOctave, std::s
     if (index) {
       code = DurationCode(*index);
     } else {
-      messages += NoteErrorLine(k, " no tiene una duracion valida.");
+      AppendNoteErrorLine(messages, k, " no tiene una duracion valida.");
     }
     const long octave = entry.Octave.Int();
     if (OutsideOctaves1To8(octave)) {
-      messages += NoteErrorLine(k, " está fuera del rango de octavas permitido.");
+      AppendNoteErrorLine(messages, k, " está fuera del rango de octavas permitido.");
     }
-    if (CharacterCount(line) + 7 > 75) {
-      lines += line + "\r\n";
-      line.clear();
+    if (LineIsFull(std::string_view(out).substr(lineStart))) {
+      out += "\r\n";
+      lineStart = out.size();
     }
     if (IsPause(entry)) {
       if (index) {
         rest = kRests[static_cast<std::size_t>(*index)];
       } else {
-        messages += NoteErrorLine(k, " no tiene una duración válida");
+        AppendNoteErrorLine(messages, k, " no tiene una duración válida");
       }
-      line += rest + Dot(entry.Dotted);
+      out += rest;
+      AppendDot(out, entry.Dotted);
     } else {
       int number = 3 + OctaveInWindow(octave, baseOctave, kWindow);
-      std::string prefix = number == 4 ? "" : "*" + std::to_string(number);
-      line += NoteItem(entry, prefix, code, entry.Dotted);
+      AppendNoteItem(out, entry, number == 4 ? std::nullopt : std::optional<int>(number), code,
+                     entry.Dotted);
     }
   }
-  return lines + line;
 }
 
-std::string MotorolaItem(const NoteRecord& entry, const NumberText& beat, int baseOctave) {
+void AppendMotorolaItem(std::string& out, const NoteRecord& entry, NoteLengthsAtBeat& lengths,
+                        int baseOctave) {
   constexpr int kWindow = 3;
   std::string mark;
-  long duration = DurationAt125(NoteLength(entry.Duration, beat, entry.Dotted), mark);
+  long duration = DurationAt125(lengths.Of(entry.Duration, entry.Dotted), mark);
   const bool dotted = !mark.empty();
-  const int index = StandardDurationIndex(NumberText(duration)).value_or(0);
-  if (IsPause(entry)) return kRests[static_cast<std::size_t>(index)] + Dot(dotted);
+  const int index = StandardDurationIndex(duration).value_or(0);
+  if (IsPause(entry)) {
+    out += kRests[static_cast<std::size_t>(index)];
+    AppendDot(out, dotted);
+    return;
+  }
   int number = 2 + OctaveInWindow(entry.Octave.Int(), baseOctave, kWindow);
-  return NoteItem(entry, "*" + std::to_string(number), DurationCode(index), dotted);
+  AppendNoteItem(out, entry, number, DurationCode(index), dotted);
 }
 
 }  // namespace
@@ -88,9 +111,16 @@ std::string ConvertIMelody(MelodyRecord& melody, std::string& messages, int base
   if (!ParsedForConversion(melody, dialogs)) return "";
   return ConvertUnlessNotANumber(messages, dialogs, [&] {
     messages.clear();
-    std::string header = "BEGIN:IMELODY\r\nVERSION:1.2\r\nFORMAT:CLASS1.0\r\nNAME:" + melody.Name +
-                         "\r\nBEAT:" + melody.DefaultBeat.Text() + "\r\n";
-    return header + FoldedMelodyLines(melody, baseOctave, messages) + "\r\nEND:IMELODY";
+    std::string text;
+    text.reserve(96 + melody.Name.size() + melody.Notes.size() * 6);
+    text += "BEGIN:IMELODY\r\nVERSION:1.2\r\nFORMAT:CLASS1.0\r\nNAME:";
+    text += melody.Name;
+    text += "\r\nBEAT:";
+    text += melody.DefaultBeat.Text();
+    text += "\r\n";
+    AppendFoldedMelodyLines(text, melody, baseOctave, messages);
+    text += "\r\nEND:IMELODY";
+    return text;
   });
 }
 
@@ -103,8 +133,10 @@ std::string ConvertMotorolaIMelody(MelodyRecord& melody, std::string& messages, 
         "El tempo de la melodia original se ha convertido de " +
         melody.DefaultBeat.Text() + " a 125.\r\n";
     std::string items;
+    items.reserve(melody.Notes.size() * 6);
+    NoteLengthsAtBeat lengths(melody.DefaultBeat);
     for (const NoteRecord& entry : melody.Notes) {
-      items += MotorolaItem(entry, melody.DefaultBeat, baseOctave);
+      AppendMotorolaItem(items, entry, lengths, baseOctave);
     }
     return items;
   });

@@ -57,8 +57,8 @@ std::string LengthBytes(long length) {
   return std::string{static_cast<char>(mixed), static_cast<char>(high)};
 }
 
-std::string Entry(const NoteRecord& note, const NumberText& beat, int baseOctave) {
-  std::string length = LengthBytes(NoteLength(note.Duration, beat, note.Dotted));
+std::string Entry(const NoteRecord& note, NoteLengthsAtBeat& lengths, int baseOctave) {
+  std::string length = LengthBytes(lengths.Of(note.Duration, note.Dotted));
   if (note.Note == "p") return std::string(2, '\0') + length;
   long number = NoteNumber(note.Note, PhoneOctave(note.Octave.Int(), baseOctave));
   return std::string{static_cast<char>(number), '\x04'} + length;
@@ -80,9 +80,10 @@ std::optional<std::string> KwsFileBytes(const MelodyRecord& melody, int baseOcta
     long entries = static_cast<long>(notes.size()) + repeats;
     std::string size = SizeField(entries * 4 + 10);
     std::string file = size + CountField(entries);
+    NoteLengthsAtBeat lengths(melody.DefaultBeat);
     for (std::size_t i = 0; i < notes.size(); ++i) {
       if (i > 0 && Repeats(notes[i], notes[i - 1])) file.append(kRepeatSeparator, 4);
-      file += Entry(notes[i], melody.DefaultBeat, baseOctave);
+      file += Entry(notes[i], lengths, baseOctave);
     }
     return file + size;
   } catch (const std::exception&) {

@@ -50,22 +50,21 @@ struct KeypadState {
   LetterKey letter{'\0', 0};
 };
 
-std::string KeyGroup(const NoteRecord& note, int baseOctave, KeypadState& state) {
+void AppendKeyGroup(std::string& out, const NoteRecord& note, int baseOctave, KeypadState& state) {
   const int octave = OctaveInWindow(note.Octave.Int(), baseOctave, kPhoneOctaves);
   const long group = DurationGroup(note.Duration);
   if (std::optional<LetterKey> letter = LetterKeyOf(note.Note)) state.letter = *letter;
-  std::string keys;
   if (octave != state.octave) {
-    keys += RepeatedKey('1', octave);
+    AppendRepeatedKey(out, '1', octave);
     state.octave = octave;
   }
-  keys += RepeatedKey(state.letter.key, state.letter.presses);
-  if (IsSharp(note)) keys += "7";
+  AppendRepeatedKey(out, state.letter.key, state.letter.presses);
+  if (IsSharp(note)) out += '7';
   if (group != state.group) {
-    keys += RepeatedKey('0', group);
+    AppendRepeatedKey(out, '0', group);
     state.group = group;
   }
-  return keys + " ";
+  out += ' ';
 }
 
 }  // namespace
@@ -77,7 +76,8 @@ std::string ConvertMotorolaKeys(MelodyRecord& melody, std::string& messages, int
   return ConvertUnlessNotANumber(messages, dialogs, [&] {
     KeypadState state;
     std::string result;
-    for (const NoteRecord& note : melody.Notes) result += KeyGroup(note, baseOctave, state);
+    result.reserve(melody.Notes.size() * 8);
+    for (const NoteRecord& note : melody.Notes) AppendKeyGroup(result, note, baseOctave, state);
     messages =
         "Introduce la melodia en tu móvil pulsando las teclas indicadas.\r\n\r\n"
         "No debes introducir los espacios. Tonoverbena los muestra solo para facilitar la "

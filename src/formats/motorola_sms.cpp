@@ -22,25 +22,29 @@ const char* const kSendInstruction =
     "cable de datos.";
 
 // 32 is "1", 16 "2", 8 "3", 4 "4", 2 "5", 1 "6"; other durations get no digit.
-std::string DurationDigit(const NumberText& duration) {
-  std::optional<int> index = StandardDurationIndex(duration);
-  if (!index) return "";
-  return std::string(1, static_cast<char>('6' - *index));
-}
-
-// Phone octave 1 is "-", 2 has no sign, 3 is "+".
-std::string OctaveSign(long octave, int baseOctave) {
-  switch (OctaveInWindow(octave, baseOctave, kPhoneOctaves)) {
-    case 1: return "-";
-    case kPhoneOctaves: return "+";
-    default: return "";
+void AppendDurationDigit(std::string& out, const NumberText& duration) {
+  if (std::optional<int> index = StandardDurationIndex(duration)) {
+    out += static_cast<char>('6' - *index);
   }
 }
 
-std::string NoteCode(const NoteRecord& entry, int baseOctave) {
-  std::string letters =
-      IsPause(entry) ? "R" : UpperLetters(entry.Note) + OctaveSign(entry.Octave.Int(), baseOctave);
-  return letters + DurationDigit(entry.Duration);
+// Phone octave 1 is "-", 2 has no sign, 3 is "+".
+void AppendOctaveSign(std::string& out, long octave, int baseOctave) {
+  switch (OctaveInWindow(octave, baseOctave, kPhoneOctaves)) {
+    case 1: out += '-'; break;
+    case kPhoneOctaves: out += '+'; break;
+    default: break;
+  }
+}
+
+void AppendNoteCode(std::string& out, const NoteRecord& entry, int baseOctave) {
+  if (IsPause(entry)) {
+    out += 'R';
+  } else {
+    for (char c : entry.Note) out += UpperLetter(c);
+    AppendOctaveSign(out, entry.Octave.Int(), baseOctave);
+  }
+  AppendDurationDigit(out, entry.Duration);
 }
 
 // 48 plus the high and the low four bits of the exclusive or of the notes
@@ -63,7 +67,7 @@ std::string ConvertMotorolaSms(MelodyRecord& melody, std::string& messages, int 
     messages.clear();
     std::string notes;
     std::size_t carried = std::min(melody.Notes.size(), kMaxNotes);
-    for (std::size_t i = 0; i < carried; ++i) notes += NoteCode(melody.Notes[i], base);
+    for (std::size_t i = 0; i < carried; ++i) AppendNoteCode(notes, melody.Notes[i], base);
     if (melody.Notes.size() > kMaxNotes) messages += kTooLongLine;
     messages += kSendInstruction;
     return "L35&2 " + notes + "&&" + CheckCharacters(notes);

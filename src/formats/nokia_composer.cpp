@@ -9,21 +9,22 @@ namespace {
 constexpr std::size_t kComposerMaxNotes = 50;
 constexpr int kComposerOctaves = 3;
 
-std::string ComposerGroup(const NoteRecord& note, std::size_t position, int baseOctave,
-                          std::string& messages) {
+void AppendComposerGroup(std::string& out, const NoteRecord& note, std::size_t position,
+                         int baseOctave, std::string& messages) {
   // The composer shows the duration as the melody gives it, unchecked.
-  std::string group = note.Duration.Text();
-  if (note.Dotted) group += ".";
+  out += note.Duration.Text();
+  if (note.Dotted) out += '.';
   if (IsPause(note)) {
     if (note.Dotted) {
       messages += "ERROR: La nota #" + std::to_string(position) + " - . no se permite en pausa\r\n";
     }
-    return group + "- ";
+    out += "- ";
+    return;
   }
-  if (IsSharp(note)) group += '#';
-  group += LeadingCharacters(note.Note, 1);
-  group += std::to_string(OctaveInWindow(note.Octave.Int(), baseOctave, kComposerOctaves));
-  return group + " ";
+  if (IsSharp(note)) out += '#';
+  out += FirstCharacter(note.Note);
+  AppendNumber(out, OctaveInWindow(note.Octave.Int(), baseOctave, kComposerOctaves));
+  out += ' ';
 }
 
 }  // namespace
@@ -36,8 +37,9 @@ std::string ConvertNokiaComposer(MelodyRecord& melody, std::string& messages, in
       messages += "ERROR: La melodia excede el límite de 50 notas.\r\n";
     }
     std::string result;
+    result.reserve(melody.Notes.size() * 6);
     for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
-      result += ComposerGroup(melody.Notes[i], i + 1, baseOctave, messages);
+      AppendComposerGroup(result, melody.Notes[i], i + 1, baseOctave, messages);
     }
     return result;
   });

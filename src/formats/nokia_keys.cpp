@@ -1,5 +1,6 @@
 #include "formats/nokia_keys.h"
 
+#include "formats/note_error_lines.h"
 #include "formats/note_helpers.h"
 
 namespace tv {
@@ -19,45 +20,59 @@ struct ComposerState {
 };
 
 // "8" shortens by one level, "9" lengthens by one.
-std::string LevelKeys(int level, int remembered) {
-  return level > remembered ? RepeatedKey('8', level - remembered)
-                            : RepeatedKey('9', remembered - level);
+void AppendLevelKeys(std::string& out, int level, int remembered) {
+  if (level > remembered) {
+    AppendRepeatedKey(out, '8', level - remembered);
+  } else {
+    AppendRepeatedKey(out, '9', remembered - level);
+  }
 }
 
 // "*" steps the octave 1, 2, 3 and back to 1.
-std::string OctaveKeys(int octave, int remembered) {
-  return octave > remembered ? RepeatedKey('*', octave - remembered)
-                             : RepeatedKey('*', kPhoneOctaves - remembered + octave);
+void AppendOctaveKeys(std::string& out, int octave, int remembered) {
+  AppendRepeatedKey(out, '*', octave > remembered ? octave - remembered
+                                                  : kPhoneOctaves - remembered + octave);
 }
 
-std::string KeyGroup(const NoteRecord& note, std::size_t position, int baseOctave,
-                     ComposerState& state, std::string& messages) {
+void AppendKeyGroup(std::string& out, const NoteRecord& note, std::size_t position, int baseOctave,
+                    ComposerState& state, std::string& messages) {
   const long melodyOctave = note.Octave.Int();
   if (melodyOctave > kHighestOctave || melodyOctave < kLowestOctave) {
-    messages += "Error > La nota # " + std::to_string(position) + " está fuera del rango de octavas\r\n";
+    AppendNoteLine(messages, "Error > ", position, " está fuera del rango de octavas");
   }
   const int octave = OctaveInWindow(melodyOctave, baseOctave, kPhoneOctaves);
   if (std::optional<int> index = StandardDurationIndex(note.Duration)) {
     state.lastLevel = *index + 1;
   } else {
-    messages += "La nota # " + std::to_string(position) + " no tiene una duración válida\r\n";
+    AppendNoteLine(messages, "", position, " no tiene una duración válida");
   }
   const int level = state.lastLevel;
 
-  if (IsPause(note)) return "0" + LevelKeys(level, state.level) + " ";
+  if (IsPause(note)) {
+    out += '0';
+    AppendLevelKeys(out, level, state.level);
+    out += ' ';
+    return;
+  }
 
   if (std::optional<char> digit = NoteKeyDigit(note.Note)) state.keyDigit = *digit;
-  std::string group = note.Dotted ? "(" + state.keyDigit + ")" : state.keyDigit;
+  if (note.Dotted) {
+    out += '(';
+    out += state.keyDigit;
+    out += ')';
+  } else {
+    out += state.keyDigit;
+  }
   if (level != state.level) {
-    group += LevelKeys(level, state.level);
+    AppendLevelKeys(out, level, state.level);
     state.level = level;
   }
-  if (IsSharp(note)) group += "#";
+  if (IsSharp(note)) out += '#';
   if (octave != state.octave) {
-    group += OctaveKeys(octave, state.octave);
+    AppendOctaveKeys(out, octave, state.octave);
     state.octave = octave;
   }
-  return group + " ";
+  out += ' ';
 }
 
 }  // namespace
@@ -75,8 +90,9 @@ std::string ConvertNokiaKeys(MelodyRecord& melody, std::string& messages, int ba
     }
     ComposerState state;
     std::string result;
+    result.reserve(melody.Notes.size() * 6);
     for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
-      result += KeyGroup(melody.Notes[i], i + 1, baseOctave, state, messages);
+      AppendKeyGroup(result, melody.Notes[i], i + 1, baseOctave, state, messages);
     }
     return result;
   });

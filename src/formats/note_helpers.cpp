@@ -1,7 +1,8 @@
 #include "formats/note_helpers.h"
 
 #include <algorithm>
-#include <array>
+#include <charconv>
+#include <iterator>
 
 #include "core/parse_check.h"
 #include "core/rtttl_parser.h"
@@ -18,25 +19,18 @@ bool ParsedForConversion(MelodyRecord& melody, Dialogs& dialogs) {
   return code <= 0;
 }
 
-std::string ConvertUnlessNotANumber(std::string& messages, Dialogs& dialogs,
-                                    const std::function<std::string()>& work) {
-  const std::string onEntry = messages;
-  try {
-    return work();
-  } catch (const NotANumber&) {
-    messages = onEntry;
-    dialogs.Show(kUnusableHeaderMessage, kProgramTitle, DialogIcon::Exclamation);
-    return "";
-  }
+void ShowUnusableHeader(Dialogs& dialogs) {
+  dialogs.Show(kUnusableHeaderMessage, kProgramTitle, DialogIcon::Exclamation);
 }
 
-std::optional<int> StandardDurationIndex(const NumberText& duration) {
-  static constexpr std::array<long, 6> kDurations = {1, 2, 4, 8, 16, 32};
-  std::optional<long> number = duration.Number();
-  if (!number) return std::nullopt;
-  const auto* found = std::find(kDurations.begin(), kDurations.end(), *number);
-  if (found == kDurations.end()) return std::nullopt;
-  return static_cast<int>(found - kDurations.begin());
+void AppendNumber(std::string& out, long number) {
+  if (number >= 0 && number < 10) {
+    out += static_cast<char>('0' + number);
+    return;
+  }
+  char digits[24];
+  const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), number);
+  out.append(digits, end.ptr);
 }
 
 int OctaveInWindow(long octave, int baseOctave, int span) {
@@ -45,19 +39,16 @@ int OctaveInWindow(long octave, int baseOctave, int span) {
 }
 
 std::optional<char> NoteKeyDigit(const std::string& note) {
-  static constexpr std::string_view kLetters = "cdefgab";
-  if (note.empty()) return std::nullopt;
-  std::size_t place = kLetters.find(note[0]);
-  if (place == std::string_view::npos) return std::nullopt;
-  return static_cast<char>('1' + place);
+  switch (note.empty() ? '\0' : note[0]) {
+    case 'c': return '1';
+    case 'd': return '2';
+    case 'e': return '3';
+    case 'f': return '4';
+    case 'g': return '5';
+    case 'a': return '6';
+    case 'b': return '7';
+    default: return std::nullopt;
+  }
 }
-
-std::string RepeatedKey(char key, long times) {
-  return times > 0 ? std::string(static_cast<std::size_t>(times), key) : std::string();
-}
-
-bool IsPause(const NoteRecord& note) { return note.Note == "p"; }
-
-bool IsSharp(const NoteRecord& note) { return note.Note.find('#') != std::string::npos; }
 
 }  // namespace tv

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "formats/note_error_lines.h"
 #include "formats/note_helpers.h"
 
 namespace tv {
@@ -71,41 +72,50 @@ void CarryPresses(const PressTable& table, std::optional<int> index, long& press
   if (index) presses = table[static_cast<std::size_t>(*index)];
 }
 
-std::string OctaveKeys(long melodyOctave, int baseOctave) {
+void AppendOctaveKeys(std::string& out, long melodyOctave, int baseOctave) {
   switch (OctaveInWindow(melodyOctave, baseOctave, kSamsungOctaves)) {
-    case 1: return "88";
-    case 2: return "";
-    default: return "8";
+    case 1: out += "88"; break;
+    case 2: break;
+    default: out += '8';
   }
 }
 
-std::string NoteLine(const SamsungType& type, std::size_t position, const std::string& problem) {
-  return type.messagePrefix + "La nota # " + std::to_string(position) + problem + "\r\n";
+// The pause key and its duration presses, as one group.
+void AppendPauseGroup(std::string& out, const SamsungType& type, long presses) {
+  out += type.pauseKey;
+  AppendRepeatedKey(out, type.pauseDurationKey, presses);
+  out += ' ';
 }
 
-std::string SamsungGroups(const SamsungType& type, const NoteRecord& note, std::size_t position,
-                          int baseOctave, CarriedPresses& carried, std::string& messages) {
+void AppendSamsungGroups(std::string& out, const SamsungType& type, const NoteRecord& note,
+                         std::size_t position, int baseOctave, CarriedPresses& carried,
+                         std::string& messages) {
   const long melodyOctave = note.Octave.Int();
   if (melodyOctave < baseOctave || melodyOctave > baseOctave + 3L) {
-    messages += NoteLine(type, position, type.outOfRangeEnd);
+    AppendNoteLine(messages, type.messagePrefix, position, type.outOfRangeEnd);
   }
   const std::optional<int> index = StandardDurationIndex(note.Duration);
-  if (!index) messages += NoteLine(type, position, " no tiene una duración válida");
+  if (!index) {
+    AppendNoteLine(messages, type.messagePrefix, position, " no tiene una duración válida");
+  }
   CarryPresses(type.notePresses, index, carried.note);
   CarryPresses(type.pausePresses, index, carried.pause);
 
-  if (IsPause(note)) return type.pauseKey + RepeatedKey(type.pauseDurationKey, carried.pause) + " ";
+  if (IsPause(note)) {
+    AppendPauseGroup(out, type, carried.pause);
+    return;
+  }
 
   if (std::optional<char> digit = NoteKeyDigit(note.Note)) carried.keyDigit = *digit;
-  std::string groups = carried.keyDigit;
-  if (IsSharp(note)) groups += type.sharpKey;
-  groups += OctaveKeys(melodyOctave, baseOctave);
-  groups += RepeatedKey(type.durationKey, carried.note) + " ";
+  out += carried.keyDigit;
+  if (IsSharp(note)) out += type.sharpKey;
+  AppendOctaveKeys(out, melodyOctave, baseOctave);
+  AppendRepeatedKey(out, type.durationKey, carried.note);
+  out += ' ';
   if (type.dotPresses && note.Dotted) {
     CarryPresses(*type.dotPresses, index, carried.dot);
-    groups += type.pauseKey + RepeatedKey(type.pauseDurationKey, carried.dot) + " ";
+    AppendPauseGroup(out, type, carried.dot);
   }
-  return groups;
 }
 
 std::string ConvertSamsungKeys(const SamsungType& type, MelodyRecord& melody,
@@ -117,8 +127,9 @@ std::string ConvertSamsungKeys(const SamsungType& type, MelodyRecord& melody,
     if (melody.Notes.size() > kSamsungMaxNotes) messages += type.tooManyNotes + "\r\n";
     CarriedPresses carried;
     std::string result;
+    result.reserve(melody.Notes.size() * 8);
     for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
-      result += SamsungGroups(type, melody.Notes[i], i + 1, baseOctave, carried, messages);
+      AppendSamsungGroups(result, type, melody.Notes[i], i + 1, baseOctave, carried, messages);
     }
     return result;
   });

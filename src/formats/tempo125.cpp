@@ -44,6 +44,13 @@ long NoteLength(const NumberText& duration, const NumberText& beat, bool dotted)
   return RoundHalfEven(x);
 }
 
+long NoteLengthsAtBeat::Of(const NumberText& duration, bool dotted) {
+  std::optional<int> index = StandardDurationIndex(duration.Int());
+  if (!index) return 0;
+  return known_.Get(static_cast<std::size_t>(*index * 2 + (dotted ? 1 : 0)),
+                    [&] { return NoteLength(duration, beat_, dotted); });
+}
+
 long DurationAt125(long length, std::string& mark) {
   for (const Interval& interval : kIntervals) {
     if (length <= interval.upTo) {
@@ -58,19 +65,28 @@ long DurationAt125(long length, std::string& mark) {
 std::string RtttlAtTempo125(MelodyRecord& record) {
   if (ParseRtttl(record) > 0) return "";
   try {
-    std::string s = record.Name + ":d=" + record.DefaultDuration.Text() + ",o=" +
-                    record.DefaultOctave.Text() + ",b=125:";
+    std::string s;
+    s.reserve(record.Rtttl.size() + 16);
+    s += record.Name;
+    s += ":d=";
+    s += record.DefaultDuration.Text();
+    s += ",o=";
+    s += record.DefaultOctave.Text();
+    s += ",b=125:";
+    NoteLengthsAtBeat lengths(record.DefaultBeat);
     for (const NoteRecord& entry : record.Notes) {
-      std::string note = entry.Note;
-      NumberText duration = entry.Duration;
-      if (!note.empty()) {
-        duration = NumberText(
-            DurationAt125(NoteLength(entry.Duration, record.DefaultBeat, entry.Dotted), note));
+      if (entry.Note.empty()) {
+        if (entry.Duration.Int() != record.DefaultDuration.Int()) s += entry.Duration.Text();
+      } else {
+        std::string mark;
+        long duration =
+            DurationAt125(lengths.Of(entry.Duration, entry.Dotted), mark);
+        if (duration != record.DefaultDuration.Int()) AppendNumber(s, duration);
+        s += entry.Note;
+        s += mark;
       }
-      if (duration.Int() != record.DefaultDuration.Int()) s += duration.Text();
-      s += note;
       if (entry.Octave.Int() != record.DefaultOctave.Int()) s += entry.Octave.Text();
-      s += ",";
+      s += ',';
     }
     return s;
   } catch (const NotANumber&) {

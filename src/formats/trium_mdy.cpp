@@ -64,18 +64,21 @@ std::size_t ScanHeader(const std::string& text, std::size_t start, MdyHeader& he
   return end + 1;
 }
 
-// Each note text between commas, one at a time (a long melody is not copied
-// note by note); the empty text after a final comma (or of an empty notes
-// section) is no note.
+// Each note text between commas, one at a time, as a view into the melody;
+// the empty text after a final comma (or of an empty notes section) is no
+// note.
+// A loop rather than find: notes are a few bytes long.
 template <typename Visit>
-void ForEachNote(const std::string& text, std::size_t start, Visit visit) {
+void ForEachNote(std::string_view text, std::size_t start, Visit visit) {
+  const char* const end = text.data() + text.size();
+  const char* note = text.data() + start;
   while (true) {
-    std::size_t comma = text.find(',', start);
-    if (comma == std::string::npos) break;
-    visit(text.substr(start, comma - start));
-    start = comma + 1;
+    const char* comma = std::find(note, end, ',');
+    if (comma == end) break;
+    visit(std::string_view(note, static_cast<std::size_t>(comma - note)));
+    note = comma + 1;
   }
-  if (start < text.size()) visit(text.substr(start));
+  if (note < end) visit(std::string_view(note, static_cast<std::size_t>(end - note)));
 }
 
 ScannedMelody Scan(const std::string& text) {
@@ -89,67 +92,160 @@ ScannedMelody Scan(const std::string& text) {
   return scanned;
 }
 
-bool StartsWith(const std::string& text, std::string_view start) {
-  return text.compare(0, start.size(), start) == 0;
-}
+// The header's numbers, read once; a note that needs one that is not a
+// number throws NotANumber.
+class HeaderNumbers {
+ public:
+  explicit HeaderNumbers(const MdyHeader& header)
+      : header_(header),
+        duration_(NumberText(header.duration).Number()),
+        octave_(NumberText(header.octave).Number()),
+        beat_(NumberText(header.beat).Number()) {}
 
-std::string DurationDigits(const std::string& note) {
-  if (StartsWith(note, "16") || StartsWith(note, "32")) return note.substr(0, 2);
-  if (!note.empty() && std::string_view("1248").find(note[0]) != std::string_view::npos) {
-    return note.substr(0, 1);
+  long Duration() const { return Usable(duration_, header_.duration); }
+  long Octave() const { return Usable(octave_, header_.octave); }
+  long Beat() const { return Usable(beat_, header_.beat); }
+
+ private:
+  static long Usable(std::optional<long> number, const std::string& text) {
+    if (!number) throw NotANumber(text);
+    return *number;
   }
-  return "";
+
+  const MdyHeader& header_;
+  std::optional<long> duration_;
+  std::optional<long> octave_;
+  std::optional<long> beat_;
+};
+
+// The duration the note starts with: "16", "32", or one of 1, 2, 4 and 8;
+// 0 when it starts with none of them.
+struct LeadingDuration {
+  long value = 0;
+  std::size_t digits = 0;
+};
+
+LeadingDuration DurationDigits(std::string_view note) {
+  if (note.starts_with("16")) return {16, 2};
+  if (note.starts_with("32")) return {32, 2};
+  if (!note.empty() && IsOneOf(note[0], "1248")) {
+    return {note[0] - '0', 1};
+  }
+  return {};
 }
 
-// The MDY name of the letters at the start of name, two characters before
-// one; "M" (a pause) for anything else.
-std::string MdyNoteName(const std::string& name) {
-  static constexpr std::array<std::string_view, 5> kSharps = {"c#", "d#", "f#", "g#", "a#"};
+// One note as MDY writes it: its letter ("M" for a pause) with its sharp,
+// its octave and its length in hundredths of a second.
+struct MdyNote {
+  char letter = 'M';
+  bool sharp = false;
+  long octave = 0;
+  long hundredths = 0;
+};
+
+// The MDY name of the letters at the start of name: a sharp of two
+// characters before a letter; "M" (a pause) for anything else.
+void ReadMdyNoteName(std::string_view name, MdyNote& note) {
+  static constexpr std::string_view kSharpLetters = "cdfga";
   static constexpr std::string_view kLetters = "cdefgahb";
-  std::string lower = LowerLetters(std::string(LeadingCharacters(name, 2)));
-  for (std::string_view sharp : kSharps) {
-    if (lower == sharp) return UpperLetters(lower);
+  const char first = name.empty() ? '\0' : LowerLetter(name[0]);
+  if (name.size() >= 2 && name[1] == '#' && IsOneOf(first, kSharpLetters)) {
+    note.letter = UpperLetter(first);
+    note.sharp = true;
+  } else if (IsOneOf(first, kLetters)) {
+    note.letter = UpperLetter(first);
   }
-  if (!lower.empty() && kLetters.find(lower[0]) != std::string_view::npos) {
-    return UpperLetters(lower.substr(0, 1));
-  }
-  return "M";
 }
 
-long NoteOctave(const std::string& note, bool dotted, const MdyHeader& header) {
+long NoteOctave(std::string_view note, bool dotted, const HeaderNumbers& header) {
   std::size_t size = note.size();
   std::size_t place = dotted ? size - 1 : size;  // just after the octave character
   if (place >= 1) {
     char c = note[place - 1];
     if (c >= '1' && c <= '9') return c - '0';
   }
-  return NumberText(header.octave).Int();
+  return header.Octave();
 }
 
 // Hundredths of a second at "TEMPO=100"; throws NotANumber when duration
 // times beat is not a positive number.
-long NoteHundredths(long duration, bool dotted, const NumberText& beat) {
-  double product = static_cast<double>(duration) * static_cast<double>(beat.Int());
-  if (product <= 0) throw NotANumber(beat.Text());
+long NoteHundredths(long duration, bool dotted, const HeaderNumbers& header) {
+  double product = static_cast<double>(duration) * static_cast<double>(header.Beat());
+  if (product <= 0) throw NotANumber(std::to_string(header.Beat()));
   double length = 24000.0 / product;
   if (dotted) length *= 1.5;
   return RoundHalfEven(length);
 }
 
-struct MdyLine {
-  std::string text;
-  long octave = 0;
+// NoteHundredths for one melody: durations are 1 to 32 (or the header's one
+// digit), each worked out once.
+class HundredthsAtBeat {
+ public:
+  explicit HundredthsAtBeat(const HeaderNumbers& header) : header_(header) {}
+
+  long Of(long duration, bool dotted) {
+    auto compute = [&] { return NoteHundredths(duration, dotted, header_); };
+    if (duration < 0 || duration > kLongest) return compute();
+    return known_.Get(static_cast<std::size_t>(duration * 2 + (dotted ? 1 : 0)), compute);
+  }
+
+ private:
+  static constexpr long kLongest = 32;
+  const HeaderNumbers& header_;
+  ComputedOnce<(kLongest + 1) * 2> known_;
 };
 
-MdyLine NoteLine(const std::string& note, const MdyHeader& header, int shift) {
-  std::string digits = DurationDigits(note);
-  long duration = NumberText(digits.empty() ? header.duration : digits).Int();
-  bool dotted = !note.empty() && note.back() == '.';
-  std::string name = MdyNoteName(note.substr(digits.size()));
-  long octave = NoteOctave(note, dotted, header);
-  std::string length = " c" + std::to_string(NoteHundredths(duration, dotted, NumberText(header.beat)));
-  if (name == "M") return {"M" + length, octave};
-  return {name + std::to_string(octave - shift) + length, octave};
+MdyNote ReadMdyNote(std::string_view text, const HeaderNumbers& header,
+                    HundredthsAtBeat& hundredths) {
+  const LeadingDuration leading = DurationDigits(text);
+  const long duration = leading.digits == 0 ? header.Duration() : leading.value;
+  const bool dotted = !text.empty() && text.back() == '.';
+  MdyNote note;
+  ReadMdyNoteName(text.substr(leading.digits), note);
+  note.octave = NoteOctave(text, dotted, header);
+  note.hundredths = hundredths.Of(duration, dotted);
+  return note;
+}
+
+// The note's line: "\r\n", name, octave lowered by shift, length.
+void AppendNoteLine(std::string& out, const MdyNote& note, int shift) {
+  out += "\r\n";
+  out += note.letter;
+  if (note.letter != 'M') {
+    if (note.sharp) out += '#';
+    AppendNumber(out, note.octave - shift);
+  }
+  out += " c";
+  AppendNumber(out, note.hundredths);
+}
+
+// What the reader takes from an RTTTL text, before any octave shift.
+struct MdyNotes {
+  ScannedMelody scanned;
+  std::vector<MdyNote> notes;
+  long lowestOctave = 10;
+  long highestOctave = 1;
+};
+
+// Nothing when a tempo, duration or octave the melody needs is not a usable
+// number.
+std::optional<MdyNotes> ReadMdyNotes(const std::string& rtttl) {
+  MdyNotes read;
+  read.scanned = Scan(rtttl);
+  if (!read.scanned.headerRead) return read;
+  try {
+    const HeaderNumbers header(read.scanned.header);
+    HundredthsAtBeat hundredths(header);
+    read.notes.reserve(rtttl.size() / 3);
+    ForEachNote(rtttl, read.scanned.notesAt, [&](std::string_view text) {
+      const MdyNote& note = read.notes.emplace_back(ReadMdyNote(text, header, hundredths));
+      read.lowestOctave = std::min(read.lowestOctave, note.octave);
+      read.highestOctave = std::max(read.highestOctave, note.octave);
+    });
+  } catch (const NotANumber&) {
+    return std::nullopt;
+  }
+  return read;
 }
 
 std::string RangeMessage(long lowest, long highest) {
@@ -159,48 +255,46 @@ std::string RangeMessage(long lowest, long highest) {
 
 // Shift 0 suits a melody that stays below octave 7 and reaches below 5,
 // shift 2 one that reaches above 6 and stays above 4.
-int ShiftFor(const MdyText& text) {
-  if (text.highestOctave < 7 && text.lowestOctave < 5) return 0;
-  if (text.highestOctave > 6 && text.lowestOctave > 4) return 2;
+int ShiftFor(const MdyNotes& read) {
+  if (read.highestOctave < 7 && read.lowestOctave < 5) return 0;
+  if (read.highestOctave > 6 && read.lowestOctave > 4) return 2;
   return 1;
 }
 
-}  // namespace
-
-std::optional<MdyText> BuildMdy(const std::string& rtttl, int shift, Dialogs& dialogs) {
-  ScannedMelody scanned = Scan(rtttl);
+MdyText WrittenMdy(const MdyNotes& read, int shift, Dialogs& dialogs) {
   MdyText mdy;
-  mdy.text = scanned.nameLine;
-  if (!scanned.headerRead) return mdy;
+  mdy.text = read.scanned.nameLine;
+  if (!read.scanned.headerRead) return mdy;
+  mdy.text.reserve(mdy.text.size() + 16 + read.notes.size() * 12);
   mdy.text += "\r\nTEMPO=100";
-  try {
-    ForEachNote(rtttl, scanned.notesAt, [&](const std::string& note) {
-      MdyLine line = NoteLine(note, scanned.header, shift);
-      mdy.text += "\r\n";
-      mdy.text += line.text;
-      mdy.lowestOctave = std::min(mdy.lowestOctave, line.octave);
-      mdy.highestOctave = std::max(mdy.highestOctave, line.octave);
-    });
-  } catch (const NotANumber&) {
-    return std::nullopt;
-  }
+  for (const MdyNote& note : read.notes) AppendNoteLine(mdy.text, note, shift);
+  mdy.lowestOctave = read.lowestOctave;
+  mdy.highestOctave = read.highestOctave;
   if (mdy.lowestOctave < 4 + shift && mdy.highestOctave > 5 + shift) {
     dialogs.Show(RangeMessage(mdy.lowestOctave, mdy.highestOctave));
   }
   return mdy;
 }
 
+}  // namespace
+
+std::optional<MdyText> BuildMdy(const std::string& rtttl, int shift, Dialogs& dialogs) {
+  std::optional<MdyNotes> read = ReadMdyNotes(rtttl);
+  if (!read) return std::nullopt;
+  return WrittenMdy(*read, shift, dialogs);
+}
+
 std::string ConvertTriumMdy(MelodyRecord& melody, std::string& /*messages*/, int /*baseOctave*/,
                             Dialogs& dialogs, std::string& result) {
-  std::optional<MdyText> first = BuildMdy(melody.Rtttl, 1, dialogs);
-  if (!first) {
+  std::optional<MdyNotes> read = ReadMdyNotes(melody.Rtttl);
+  if (!read) {
     result.clear();
-    dialogs.Show(kUnusableHeaderMessage, kProgramTitle, DialogIcon::Exclamation);
+    ShowUnusableHeader(dialogs);
     return "";
   }
-  int shift = ShiftFor(*first);
-  if (shift != 1) first = BuildMdy(melody.Rtttl, shift, dialogs);
-  result = first ? std::move(first->text) : "";
+  // The octaves a melody meets do not depend on the shift: it is chosen
+  // before the text is written, once.
+  result = WrittenMdy(*read, ShiftFor(*read), dialogs).text;
   return "";
 }
 

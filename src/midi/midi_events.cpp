@@ -79,18 +79,30 @@ MidiBytes VarLength(long value) {
   return bytes;
 }
 
-void AppendChannelEvent(MidiBytes& out, long delta, int status, int channel,
-                        std::initializer_list<long> data) {
+namespace {
+
+constexpr std::size_t kLongestChannelEvent = kLongestVarLength + 1 + kMostDataBytes;
+
+// Writes one channel event at `at`; its size.
+std::size_t PutChannelEvent(char* at, long delta, int status, int channel,
+                            std::initializer_list<long> data) {
   if (data.size() > kMostDataBytes) throw std::out_of_range("too many MIDI data bytes");
-  // Built whole on the stack, then appended at once.
-  char bytes[kLongestVarLength + 1 + kMostDataBytes];
-  std::size_t size = PutVarLength(bytes, delta);
-  bytes[size++] = static_cast<char>(status | channel);
+  std::size_t size = PutVarLength(at, delta);
+  at[size++] = static_cast<char>(status | channel);
   for (long byte : data) {
     if (byte < 0 || byte > 127) throw std::out_of_range("MIDI data byte out of range");
-    bytes[size++] = static_cast<char>(byte);
+    at[size++] = static_cast<char>(byte);
   }
-  out.append(bytes, size);
+  return size;
+}
+
+}  // namespace
+
+void AppendChannelEvent(MidiBytes& out, long delta, int status, int channel,
+                        std::initializer_list<long> data) {
+  // Built whole on the stack, then appended at once.
+  char bytes[kLongestChannelEvent];
+  out.append(bytes, PutChannelEvent(bytes, delta, status, channel, data));
 }
 
 void AppendNoteEvents(const MelodyRecord& record, MidiBytes& out) {
@@ -102,8 +114,12 @@ void AppendNoteEvents(const MelodyRecord& record, MidiBytes& out) {
       pendingRest += ticks;
       continue;
     }
-    AppendChannelEvent(out, pendingRest, kNoteOn, kFirstChannel, {number, kVelocity});
-    AppendChannelEvent(out, ticks, kNoteOff, kFirstChannel, {number, 0});
+    // The note's two events are appended at once, or neither.
+    char bytes[2 * kLongestChannelEvent];
+    std::size_t size =
+        PutChannelEvent(bytes, pendingRest, kNoteOn, kFirstChannel, {number, kVelocity});
+    size += PutChannelEvent(bytes + size, ticks, kNoteOff, kFirstChannel, {number, 0});
+    out.append(bytes, size);
     pendingRest = 0;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <string_view>
 
 #include "core/atomic_file.h"
 #include "core/rounding.h"
@@ -46,7 +47,10 @@ long Division(const NumberText& beat) {
 }
 
 void AppendMetaText(MidiBytes& out, int type, const std::string& utf8) {
-  std::string text = Utf8ToWindows1252(utf8);
+  // ASCII is its own Windows-1252: most texts need no copy.
+  const bool ascii = IsAscii(utf8);
+  const std::string converted = ascii ? std::string() : Utf8ToWindows1252(utf8);
+  const std::string_view text = ascii ? std::string_view(utf8) : converted;
   out += '\0';
   out += '\xFF';
   out += static_cast<char>(type);
