@@ -9,21 +9,15 @@
 #include "core/bit_helpers.h"
 #include "core/rtttl_parser.h"
 #include "support/hex_bytes.h"
+#include "support/parsed_melody.h"
 #include "support/run_program.h"
 
 namespace tv {
 namespace {
 
 using testing::Hex;
+using testing::Parsed;
 using testing::ToHex;
-
-MelodyRecord Parsed(const std::string& rtttl) {
-  MelodyRecord record;
-  InitMelodyRecord(record, "");
-  record.Rtttl = rtttl;
-  ParseRtttl(record);
-  return record;
-}
 
 std::string Kws(const std::string& rtttl, int baseOctave) {
   std::optional<std::string> bytes = KwsFileBytes(Parsed(rtttl), baseOctave);

@@ -9,22 +9,16 @@
 
 #include "core/rtttl_parser.h"
 #include "support/hex_bytes.h"
+#include "support/parsed_melody.h"
 #include "support/run_program.h"
 
 namespace tv {
 namespace {
 
 using testing::Hex;
+using testing::Parsed;
 using testing::ToHex;
 namespace fs = std::filesystem;
-
-MelodyRecord Parsed(const std::string& rtttl) {
-  MelodyRecord record;
-  InitMelodyRecord(record, "");
-  record.Rtttl = rtttl;
-  ParseRtttl(record);
-  return record;
-}
 
 // The track data after the program change, as hexadecimal pairs.
 std::string NotesAndEnd(const MelodyRecord& record) {
