@@ -141,10 +141,16 @@ void ReadHeaderItems(MelodyRecord& record, std::string_view header) {
   }
 }
 
-void RemoveBlanks(std::string& text) {
+// Gives whether the text may still hold a blank: dropping no-break spaces
+// can join the halves of another; a text with none to drop holds none.
+bool RemoveBlanks(std::string& text) {
+  bool dropped = false;
   for (std::string_view blank : kBlanks) {
-    if (text.find(blank) != text.npos) ReplaceAll(text, std::string(blank), "");
+    if (text.find(blank) == text.npos) continue;
+    ReplaceAll(text, std::string(blank), "");
+    dropped = true;
   }
+  return dropped && HasBlank(text);
 }
 
 ParseCode ReadNotes(MelodyRecord& record) {
@@ -198,14 +204,14 @@ ParseCode ParseRtttl(MelodyRecord& record) {
   try {
     ParseHeader(record);
     if (!record.Rtttl.empty() && record.Rtttl.back() == ',') record.Rtttl.pop_back();
-    RemoveBlanks(record.Rtttl);
+    const bool blankLeft = RemoveBlanks(record.Rtttl);
     // The notes of a text read before are read again only when the header
     // has just given them other defaults.
     const bool sameNotes = again && record.DefaultDuration.Text() == parsed.duration &&
                            record.DefaultOctave.Text() == parsed.octave;
     const ParseCode code = sameNotes ? parsed.code : ReadNotes(record);
     // A text the rewrite leaves as it is comes back unchanged to the next parse.
-    if (!HasBlank(record.Rtttl) && !record.Rtttl.ends_with(',')) {
+    if (!blankLeft && !record.Rtttl.ends_with(',')) {
       if (!again) parsed.text = record.Rtttl;
       parsed.duration = record.DefaultDuration.Text();
       parsed.octave = record.DefaultOctave.Text();
