@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/letter_case.h"
+#include "core/short_text.h"
 #include "core/text_encoding.h"
 #include "core/text_split.h"
 
@@ -120,7 +121,7 @@ void ReadNote(const MelodyRecord& record, std::string_view noteText, NoteRecord&
       name = std::string_view(ascii == 'h' ? "b" : &ascii, 1);
     }
   }
-  note.Note.assign(name);
+  AssignShortText(note.Note, name);
   if (Contains(text, '#')) note.Note += '#';
   note.Dotted = Contains(text, '.');
 }
