@@ -29,6 +29,21 @@ bool Contains(std::string_view text, char c) {
   return std::find(text.begin(), text.end(), c) != text.end();
 }
 
+struct NoteMarks {
+  bool sharp = false;
+  bool dot = false;
+};
+
+// Both marks a note text holds, found in one pass over it.
+NoteMarks MarksIn(std::string_view text) {
+  NoteMarks marks;
+  for (char c : text) {
+    marks.sharp |= c == '#';
+    marks.dot |= c == '.';
+  }
+  return marks;
+}
+
 // Bytes of the character at the front of a non-empty text.
 std::size_t FirstCharacterLength(std::string_view text) {
   return static_cast<unsigned char>(text[0]) < 0x80 ? 1 : DecodeUtf8Char(text).length;
@@ -122,8 +137,9 @@ void ReadNote(const MelodyRecord& record, std::string_view noteText, NoteRecord&
     }
   }
   AssignShortText(note.Note, name);
-  if (Contains(text, '#')) note.Note += '#';
-  note.Dotted = Contains(text, '.');
+  const NoteMarks marks = MarksIn(text);
+  if (marks.sharp) note.Note += '#';
+  note.Dotted = marks.dot;
 }
 
 void ReadHeaderItems(MelodyRecord& record, std::string_view header) {
