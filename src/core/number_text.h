@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/short_text.h"
+
 namespace tv {
 
 // Raised inside a routine when a value that must be a number is not; every
@@ -24,7 +26,7 @@ class NumberText {
 
   // Holds text instead, in the storage it has (a parse rewrites every note).
   void Assign(std::string_view text) {
-    text_.assign(text);
+    AssignShortText(text_, text);
     number_ = ReadNumber(text);
   }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/letter_case.h"
+#include "core/short_text.h"
 #include "core/text_encoding.h"
 #include "core/text_split.h"
 
@@ -26,6 +27,21 @@ bool IsNoteDigit(char c) { return c >= '1' && c <= '8'; }
 // A loop rather than memchr: note texts are a few bytes long.
 bool Contains(std::string_view text, char c) {
   return std::find(text.begin(), text.end(), c) != text.end();
+}
+
+struct NoteMarks {
+  bool sharp = false;
+  bool dot = false;
+};
+
+// Both marks a note text holds, found in one pass over it.
+NoteMarks MarksIn(std::string_view text) {
+  NoteMarks marks;
+  for (char c : text) {
+    marks.sharp |= c == '#';
+    marks.dot |= c == '.';
+  }
+  return marks;
 }
 
 // Bytes of the character at the front of a non-empty text.
@@ -120,9 +136,10 @@ void ReadNote(const MelodyRecord& record, std::string_view noteText, NoteRecord&
       name = std::string_view(ascii == 'h' ? "b" : &ascii, 1);
     }
   }
-  note.Note.assign(name);
-  if (Contains(text, '#')) note.Note += '#';
-  note.Dotted = Contains(text, '.');
+  AssignShortText(note.Note, name);
+  const NoteMarks marks = MarksIn(text);
+  if (marks.sharp) note.Note += '#';
+  note.Dotted = marks.dot;
 }
 
 void ReadHeaderItems(MelodyRecord& record, std::string_view header) {
@@ -141,10 +158,16 @@ void ReadHeaderItems(MelodyRecord& record, std::string_view header) {
   }
 }
 
-void RemoveBlanks(std::string& text) {
+// Gives whether the text may still hold a blank: dropping no-break spaces
+// can join the halves of another; a text with none to drop holds none.
+bool RemoveBlanks(std::string& text) {
+  bool dropped = false;
   for (std::string_view blank : kBlanks) {
-    if (text.find(blank) != text.npos) ReplaceAll(text, std::string(blank), "");
+    if (text.find(blank) == text.npos) continue;
+    ReplaceAll(text, std::string(blank), "");
+    dropped = true;
   }
+  return dropped && HasBlank(text);
 }
 
 ParseCode ReadNotes(MelodyRecord& record) {
@@ -198,14 +221,14 @@ ParseCode ParseRtttl(MelodyRecord& record) {
   try {
     ParseHeader(record);
     if (!record.Rtttl.empty() && record.Rtttl.back() == ',') record.Rtttl.pop_back();
-    RemoveBlanks(record.Rtttl);
+    const bool blankLeft = RemoveBlanks(record.Rtttl);
     // The notes of a text read before are read again only when the header
     // has just given them other defaults.
     const bool sameNotes = again && record.DefaultDuration.Text() == parsed.duration &&
                            record.DefaultOctave.Text() == parsed.octave;
     const ParseCode code = sameNotes ? parsed.code : ReadNotes(record);
     // A text the rewrite leaves as it is comes back unchanged to the next parse.
-    if (!HasBlank(record.Rtttl) && !record.Rtttl.ends_with(',')) {
+    if (!blankLeft && !record.Rtttl.ends_with(',')) {
       if (!again) parsed.text = record.Rtttl;
       parsed.duration = record.DefaultDuration.Text();
       parsed.octave = record.DefaultOctave.Text();

@@ -1,5 +1,9 @@
 #include "core/text_split.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "core/text_encoding.h"
 #include "core/text_replace.h"
 
@@ -35,8 +39,28 @@ void CheckCountedPosition(std::string_view before) {
   if (CharacterCount(before) + 1 > kLastPosition) FailPastLastPosition();
 }
 
+namespace {
+
+// How many bytes of text are c, eight at a time: a byte of x ^ pattern is
+// zero exactly where c is, and each zero byte leaves its top bit set below.
+std::size_t CountByte(char c, std::string_view text) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  const std::uint64_t pattern = 0x0101010101010101ULL * static_cast<unsigned char>(c);
+  std::size_t count = 0;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    const std::uint64_t x = word ^ pattern;
+    count += static_cast<std::size_t>(std::popcount(~(((x & kLow7) + kLow7) | x | kLow7)));
+  }
+  return count + static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), c));
+}
+
+}  // namespace
+
 std::size_t MostPieces(char delimiter, std::string_view text) {
-  const auto most = static_cast<std::size_t>(std::count(text.begin(), text.end(), delimiter)) + 1;
+  const std::size_t most = CountByte(delimiter, text) + 1;
   // Short texts with few delimiters cannot fail: only the others are walked.
   if (text.size() >= kLastPosition || most >= static_cast<std::size_t>(kMaxPieces)) {
     ForEachPiece(delimiter, text, [](std::size_t, std::string_view) {});

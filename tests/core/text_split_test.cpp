@@ -37,6 +37,21 @@ TEST(SplitTextTest, AtMost5001Pieces) {
   EXPECT_THROW(SplitText(',', text + "c,c"), ParseFailure);
 }
 
+// The delimiters are counted eight bytes at a time: each place in a word,
+// the bytes left past the last word, and bytes that differ from the
+// delimiter only in their top bit or are all ones must count right.
+TEST(MostPiecesTest, CountsEveryDelimiterWhereverItSits) {
+  for (std::size_t size = 0; size <= 17; ++size) {
+    for (std::size_t at = 0; at < size; ++at) {
+      std::string text(size, '\xAC');  // ',' with its top bit set
+      text[at] = ',';
+      if (at + 1 < size) text[at + 1] = '\xFF';
+      EXPECT_EQ(MostPieces(',', text), 2u) << size << " " << at;
+    }
+    EXPECT_EQ(MostPieces(',', std::string(size, ',')), size + 1);
+  }
+}
+
 TEST(SplitTextTest, PositionsPast32767Fail) {
   std::string text(32766, 'x');
   EXPECT_EQ(SplitText(',', text + ",").size(), 2u);  // a comma at 32767 is still found
