@@ -2,8 +2,7 @@
 
 #include "cli/commands.h"
 #include "cli/model_choice.h"
-#include "core/text_split.h"
-#include "formats/phone_models.h"
+#include "formats/format_registry.h"
 
 namespace tv {
 
@@ -12,12 +11,10 @@ void AddModelsCommand(CLI::App& cli, CliContext& context) {
   command->callback([&context] {
     nlohmann::json rows = nlohmann::json::array();
     std::string text;
-    for (const std::string& row : BuildPhoneModelTable()) {
-      if (row.empty()) continue;
-      std::vector<std::string> fields = SplitText('^', row);
-      rows.push_back({{"brand", fields[0]}, {"model", fields[1]}, {"code", fields[2]}});
+    for (const PhoneModel& phone : ProgramFormats().Phones()) {
+      rows.push_back({{"brand", phone.brand}, {"model", phone.model}, {"code", phone.code}});
       if (!text.empty()) text += "\n";
-      text += fields[0] + "\t" + fields[1] + "\t" + fields[2];
+      text += phone.brand + "\t" + phone.model + "\t" + phone.code;
     }
     context.Answer({{"models", rows}}, text);
   });

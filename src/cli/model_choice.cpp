@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "core/text_split.h"
 #include "formats/model_name.h"
 
 namespace tv {
@@ -14,9 +13,8 @@ std::optional<std::string> ChooseModel(const std::string& typed) {
             << (match.ambiguous ? "puede ser cualquiera de estos; escribe uno de ellos entero:"
                                 : "no está en la lista de modelos; los más parecidos son:")
             << "\n";
-  for (const std::string& row : match.closest) {
-    std::vector<std::string> fields = SplitText('^', row);
-    std::cerr << "  " << fields[0] << "\t" << fields[1] << "\n";
+  for (const PhoneModel& phone : match.closest) {
+    std::cerr << "  " << phone.brand << "\t" << phone.model << "\n";
   }
   return std::nullopt;
 }

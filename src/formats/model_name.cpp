@@ -4,7 +4,6 @@
 
 #include "core/letter_case.h"
 #include "core/text_split.h"
-#include "formats/phone_models.h"
 
 namespace tv {
 namespace {
@@ -63,24 +62,18 @@ std::size_t Distance(const std::string& wanted, const std::vector<std::string>& 
 
 ModelNameMatch MatchModelName(const std::string& typed, const FormatRegistry& formats) {
   const std::string wanted = Folded(typed);
-  std::vector<std::pair<std::size_t, std::string>> scored;  // distance, row
-  std::vector<std::string> exact;
-  std::vector<std::string> ofBrand;
-  std::string model;
-  for (const std::string& row : BuildPhoneModelTable(formats)) {
-    if (row.empty()) continue;
-    std::vector<std::string> fields = SplitText('^', row);
-    std::size_t distance = Distance(wanted, NamesOfRow(fields[0], fields[1]));
-    if (distance == 0) {
-      exact.push_back(row);
-      model = fields[1];
-    }
-    if (Folded(fields[0]) == wanted) ofBrand.push_back(row);
-    scored.emplace_back(distance, row);
+  std::vector<std::pair<std::size_t, PhoneModel>> scored;  // distance, row
+  std::vector<PhoneModel> exact;
+  std::vector<PhoneModel> ofBrand;
+  for (const PhoneModel& phone : formats.Phones()) {
+    std::size_t distance = Distance(wanted, NamesOfRow(phone.brand, phone.model));
+    if (distance == 0) exact.push_back(phone);
+    if (Folded(phone.brand) == wanted) ofBrand.push_back(phone);
+    scored.emplace_back(distance, phone);
   }
   ModelNameMatch match;
   if (exact.size() == 1) {
-    match.model = model;
+    match.model = exact.front().model;
   } else if (!exact.empty() || !ofBrand.empty()) {
     match.ambiguous = true;
     match.closest = exact.empty() ? ofBrand : exact;

@@ -12,10 +12,10 @@ namespace tv {
 struct ModelNameMatch {
   // The model text of the one row it names, exactly as the table has it.
   std::optional<std::string> model;
-  // Without one: whether several rows fit equally, and the rows
-  // (brand^model^code) closest to what was typed, best first.
+  // Without one: whether several rows fit equally, and the rows closest to
+  // what was typed, best first.
   bool ambiguous = false;
-  std::vector<std::string> closest;
+  std::vector<PhoneModel> closest;
 };
 
 // Finds the row a typed name means, without regard to case and blanks: the
