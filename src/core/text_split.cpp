@@ -26,21 +26,6 @@ class GrowingCount {
   std::size_t counted_ = 0;
 };
 
-}  // namespace
-
-int FindPosition(const std::string& text, const std::string& find, int start) {
-  std::size_t found = text.find(find, static_cast<std::size_t>(start - 1));
-  if (found == std::string::npos) return 0;
-  CheckPosition(std::string_view(text).substr(0, found));
-  return static_cast<int>(found + 1);
-}
-
-void CheckCountedPosition(std::string_view before) {
-  if (CharacterCount(before) + 1 > kLastPosition) FailPastLastPosition();
-}
-
-namespace {
-
 // How many bytes of text are c, eight at a time: a byte of x ^ pattern is
 // zero exactly where c is, and each zero byte leaves its top bit set below.
 std::size_t CountByte(char c, std::string_view text) {
@@ -58,6 +43,17 @@ std::size_t CountByte(char c, std::string_view text) {
 }
 
 }  // namespace
+
+int FindPosition(const std::string& text, const std::string& find, int start) {
+  std::size_t found = text.find(find, static_cast<std::size_t>(start - 1));
+  if (found == std::string::npos) return 0;
+  CheckPosition(std::string_view(text).substr(0, found));
+  return static_cast<int>(found + 1);
+}
+
+void CheckCountedPosition(std::string_view before) {
+  if (CharacterCount(before) + 1 > kLastPosition) FailPastLastPosition();
+}
 
 std::size_t MostPieces(char delimiter, std::string_view text) {
   const std::size_t most = CountByte(delimiter, text) + 1;

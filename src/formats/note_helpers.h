@@ -93,12 +93,6 @@ inline void AppendRepeatedKey(std::string& out, char key, long times) {
 
 inline bool IsPause(const NoteRecord& note) { return note.Note == "p"; }
 
-// A loop rather than find: a note's letters are one or two bytes.
-inline bool IsSharp(const NoteRecord& note) {
-  for (char c : note.Note) {
-    if (c == '#') return true;
-  }
-  return false;
-}
+inline bool IsSharp(const NoteRecord& note) { return IsOneOf('#', note.Note); }
 
 }  // namespace tv
