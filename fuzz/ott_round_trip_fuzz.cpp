@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!bytes) return 0;
   std::size_t written = 0;
   for (const tv::NoteRecord& note : record.Notes) {
-    if (note.Note == "p" || tv::SemitoneOf(note.Note)) ++written;
+    if (note.Note == "p" || tv::SemitoneOf(note.Note.Text())) ++written;
   }
   const tv::OttReading reading = tv::DecodeOtt(*bytes);
   if (written == 0) return 0;

@@ -22,7 +22,7 @@ constexpr long kBlockFrames = 4096;
 bool HasSoundingNote(const MelodyRecord& record) {
   try {
     return std::any_of(record.Notes.begin(), record.Notes.end(), [](const NoteRecord& note) {
-      return MidiNoteNumber(note.Note, note.Octave) != -1 && NoteTicks(note.Duration, note.Dotted) > 0;
+      return MidiNoteNumber(note.Note.Text(), note.Octave) != -1 && NoteTicks(note.Duration, note.Dotted) > 0;
     });
   } catch (const std::exception&) {
     return false;

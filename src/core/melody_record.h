@@ -3,17 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/note_record.h"
 #include "core/number_text.h"
 
 namespace tv {
-
-// One parsed note.
-struct NoteRecord {
-  NumberText Duration;
-  std::string Note;  // "a".."g" with an optional "#", "p" for a pause, empty when unreadable
-  NumberText Octave;
-  bool Dotted = false;
-};
 
 // The last parse, for the next one (the converters parse what the octave
 // window has just parsed): the rewritten Rtttl when parsing it again would

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/short_text.h"
 
 namespace tv {
 
@@ -23,12 +22,6 @@ class NumberText {
   NumberText() = default;
   explicit NumberText(long number);
   explicit NumberText(std::string_view text) : text_(text), number_(ReadNumber(text)) {}
-
-  // Holds text instead, in the storage it has (a parse rewrites every note).
-  void Assign(std::string_view text) {
-    AssignShortText(text_, text);
-    number_ = ReadNumber(text);
-  }
 
   // The field as it would be printed.
   const std::string& Text() const { return text_; }

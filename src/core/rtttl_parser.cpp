@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "core/byte_search.h"
 #include "core/letter_case.h"
-#include "core/short_text.h"
 #include "core/text_encoding.h"
 #include "core/text_split.h"
 
@@ -15,7 +17,8 @@ namespace {
 
 // The blanks the melody text loses: the space, and the no-break space that
 // text copied from a web page carries where its author typed one.
-constexpr std::array<std::string_view, 2> kBlanks = {" ", "\xC2\xA0"};
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+constexpr std::array<std::string_view, 2> kBlanks = {" ", kNoBreakSpace};
 
 bool HasBlank(std::string_view text) {
   return std::any_of(kBlanks.begin(), kBlanks.end(),
@@ -73,18 +76,19 @@ bool IsMark(char c) { return c == '#' || c == '.'; }
 // ASCII byte is a character of its own whatever precedes it) and the first
 // of them is not a mark. Most notes are such.
 bool LeadsWithoutMark(std::string_view text) {
-  const std::size_t tail = std::min<std::size_t>(3, text.size());
-  for (std::size_t i = text.size() - tail; i < text.size(); ++i) {
-    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
-  }
-  return tail == 0 || !IsMark(text[text.size() - tail]);
+  if (text.empty()) return true;
+  // The last three bytes, or all of a shorter text, without a loop: notes
+  // differ in length, and a loop's exit would be mispredicted.
+  const char* last = text.data() + text.size() - 1;
+  const char* lead = text.size() >= 3 ? last - 2 : text.data();
+  const auto bytes = static_cast<unsigned char>(*lead | lead[(last - lead + 1) / 2] | *last);
+  return bytes < 0x80 && !IsMark(*lead);
 }
 
 // A "#" or "." that leads the last three characters is dropped (twice), so
 // that 4.c6 reads as 4c6; nothing for texts too short for that. A dropped
 // mark leaves the text in copy.
 std::optional<std::string_view> NormalisedNoteText(std::string_view text, std::string& copy) {
-  if (LeadsWithoutMark(text)) return text;
   for (int pass = 0; pass < 2; ++pass) {
     TextTail tail = LastThreeCharacters(text);
     if (tail.count == 0) continue;
@@ -101,45 +105,86 @@ std::optional<std::string_view> NormalisedNoteText(std::string_view text, std::s
   return text;
 }
 
-void ReadNote(const MelodyRecord& record, std::string_view noteText, NoteRecord& note) {
-  std::string copy;
-  std::optional<std::string_view> normalised = NormalisedNoteText(noteText, copy);
-  if (!normalised) {
-    note = NoteRecord{};
+// What a note that writes no duration or octave takes from the header.
+struct NoteDefaults {
+  NoteValue duration;
+  NoteValue octave;
+};
+
+NoteDefaults DefaultsOf(const MelodyRecord& record) {
+  return {NoteValue::Default(record.DefaultDuration), NoteValue::Default(record.DefaultOctave)};
+}
+
+// Reads a note text that no leading mark is left to drop from, and that
+// holds the given marks, writing the note's fields in place.
+void ReadNormalisedNote(const NoteDefaults& defaults, std::string_view text, NoteMarks marks,
+                        NoteRecord& note) {
+  if (text.empty()) {
+    note.Duration = defaults.duration;
+    note.Octave = defaults.octave;
+    note.Note = NoteName();
+    note.Dotted = false;
     return;
   }
-  const std::string_view text = *normalised;
-  std::size_t letter = 0;
-  if (text.size() >= 2 && IsNoteDigit(text[0]) && IsNoteDigit(text[1])) {
-    letter = 2;
-  } else if (!text.empty() && IsNoteDigit(text[0])) {
-    letter = 1;
-  }
+  std::size_t letter = 0;  // where the name starts, after the duration digits
+  if (IsNoteDigit(text[0])) letter = text.size() >= 2 && IsNoteDigit(text[1]) ? 2 : 1;
   if (letter > 0) {
-    note.Duration.Assign(text.substr(0, letter));
+    note.Duration.SetDigits(text.substr(0, letter));
   } else {
-    note.Duration = record.DefaultDuration;
+    note.Duration = defaults.duration;
   }
-  if (!text.empty() && IsNoteDigit(text.back())) {
-    note.Octave.Assign(text.substr(text.size() - 1));
+  if (IsNoteDigit(text.back())) {
+    note.Octave.SetDigits(text.substr(text.size() - 1));
   } else {
-    note.Octave = record.DefaultOctave;
+    note.Octave = defaults.octave;
   }
-  std::string_view name;
-  char ascii = 0;  // a one-byte name, lowered
-  if (!text.empty() && LowerLetter(text.back()) == 'p') {
-    name = "p";
-  } else if (letter < text.size()) {
-    name = text.substr(letter, FirstCharacterLength(text.substr(letter)));
-    if (name.size() == 1) {
-      ascii = LowerLetter(name[0]);
-      name = std::string_view(ascii == 'h' ? "b" : &ascii, 1);
-    }
-  }
-  AssignShortText(note.Note, name);
-  const NoteMarks marks = MarksIn(text);
-  if (marks.sharp) note.Note += '#';
   note.Dotted = marks.dot;
+  if (LowerLetter(text.back()) == 'p') {
+    note.Note.Assign('p', marks.sharp);
+  } else if (letter == text.size()) {
+    note.Note = NoteName();
+  } else if (static_cast<unsigned char>(text[letter]) < 0x80) {
+    const char lowered = LowerLetter(text[letter]);
+    note.Note.Assign(lowered == 'h' ? 'b' : lowered, marks.sharp);
+  } else {
+    note.Note.Assign(text.substr(letter, FirstCharacterLength(text.substr(letter))), marks.sharp);
+  }
+}
+
+void ReadNote(const NoteDefaults& defaults, std::string_view noteText, NoteRecord& note) {
+  // Most notes have no mark to drop: those are read as they are.
+  if (LeadsWithoutMark(noteText)) {
+    ReadNormalisedNote(defaults, noteText, MarksIn(noteText), note);
+    return;
+  }
+  std::string copy;
+  std::optional<std::string_view> normalised = NormalisedNoteText(noteText, copy);
+  if (normalised) {
+    ReadNormalisedNote(defaults, *normalised, MarksIn(*normalised), note);
+  } else {
+    note = NoteRecord{};
+  }
+}
+
+// ReadNote for the common note: one to seven ASCII bytes, with eight bytes of
+// the text from its start (textEnd bounds them), read as one word so that its
+// checks do not branch on the note's shape. False for any other note, which
+// is left as it was.
+bool ReadShortNote(const NoteDefaults& defaults, std::string_view text, const char* textEnd,
+                   NoteRecord& note) {
+  const std::size_t size = text.size();
+  if (std::endian::native != std::endian::little || size == 0 || size > 7 ||
+      textEnd - text.data() < 8) {
+    return false;
+  }
+  const std::uint64_t word = EightBytesAt(text.data());
+  const std::uint64_t inNote = (std::uint64_t{1} << (8 * size)) - 1;
+  const auto lead = static_cast<char>(word >> (8 * (size >= 3 ? size - 3 : 0)));
+  if ((word & inNote & 0x8080808080808080ULL) != 0 || IsMark(lead)) return false;
+  const NoteMarks marks{(MatchingBytes(word, '#') & inNote) != 0,
+                        (MatchingBytes(word, '.') & inNote) != 0};
+  ReadNormalisedNote(defaults, text, marks, note);
+  return true;
 }
 
 void ReadHeaderItems(MelodyRecord& record, std::string_view header) {
@@ -158,13 +203,33 @@ void ReadHeaderItems(MelodyRecord& record, std::string_view header) {
   }
 }
 
+// Drops every space, moving the runs between them down; whether there was
+// one. A text too long for each position to fit in 16 bits goes through
+// ReplaceAll, which fails where one does not.
+bool RemoveSpaces(std::string& text) {
+  std::size_t to = FindByte(' ', text, 0);
+  if (to == text.size()) return false;
+  if (text.size() >= kLastPosition) {
+    ReplaceAll(text, " ", "");
+    return true;
+  }
+  for (std::size_t from = to + 1; from <= text.size();) {
+    const std::size_t next = FindByte(' ', text, from);
+    const auto run = text.begin() + static_cast<std::ptrdiff_t>(from);
+    std::copy(run, run + static_cast<std::ptrdiff_t>(next - from), text.begin() + static_cast<std::ptrdiff_t>(to));
+    to += next - from;
+    from = next + 1;
+  }
+  text.resize(to);
+  return true;
+}
+
 // Gives whether the text may still hold a blank: dropping no-break spaces
 // can join the halves of another; a text with none to drop holds none.
 bool RemoveBlanks(std::string& text) {
-  bool dropped = false;
-  for (std::string_view blank : kBlanks) {
-    if (text.find(blank) == text.npos) continue;
-    ReplaceAll(text, std::string(blank), "");
+  bool dropped = RemoveSpaces(text);
+  if (text.find(kNoBreakSpace) != text.npos) {
+    ReplaceAll(text, std::string(kNoBreakSpace), "");
     dropped = true;
   }
   return dropped && HasBlank(text);
@@ -184,9 +249,11 @@ ParseCode ReadNotes(MelodyRecord& record) {
   const std::size_t most = MostPieces(',', last);
   if (record.Notes.size() < most) record.Notes.resize(most);
   ParseCode failed = 0;
+  const NoteDefaults defaults = DefaultsOf(record);
+  const char* const end = last.data() + last.size();
   std::size_t count = ForEachPiece(',', last, [&](std::size_t slot, std::string_view piece) {
     NoteRecord& note = record.Notes[slot];
-    ReadNote(record, piece, note);
+    if (!ReadShortNote(defaults, piece, end, note)) ReadNote(defaults, piece, note);
     if (note.Note.empty()) failed = std::max(failed, static_cast<ParseCode>(slot + 1));
   });
   record.Notes.resize(count);
@@ -210,7 +277,7 @@ void ParseHeader(MelodyRecord& record) {
 
 NoteRecord ParseNote(const MelodyRecord& record, std::string_view noteText) {
   NoteRecord note;
-  ReadNote(record, noteText, note);
+  ReadNote(DefaultsOf(record), noteText, note);
   return note;
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <optional>
-#include <string>
+#include <string_view>
 
 namespace tv {
 
 // The semitone of a parsed note text within its octave, "c" 0 to "b" 11
 // (exact, lower case, "#" after the letter); nothing for a pause or any
 // other text.
-inline std::optional<int> SemitoneOf(const std::string& note) {
+inline std::optional<int> SemitoneOf(std::string_view note) {
   // The semitone of each letter a to g, and whether a sharp may follow it.
   static constexpr int kLetterSemitones[] = {9, 11, 0, 2, 4, 5, 7};
   static constexpr bool kTakesSharp[] = {true, false, true, true, false, true, true};

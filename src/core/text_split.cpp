@@ -1,8 +1,5 @@
 #include "core/text_split.h"
 
-#include <bit>
-#include <cstdint>
-#include <cstring>
 
 #include "core/text_encoding.h"
 #include "core/text_replace.h"
@@ -25,22 +22,6 @@ class GrowingCount {
   std::size_t bytes_ = 0;
   std::size_t counted_ = 0;
 };
-
-// How many bytes of text are c, eight at a time: a byte of x ^ pattern is
-// zero exactly where c is, and each zero byte leaves its top bit set below.
-std::size_t CountByte(char c, std::string_view text) {
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-  const std::uint64_t pattern = 0x0101010101010101ULL * static_cast<unsigned char>(c);
-  std::size_t count = 0;
-  std::size_t at = 0;
-  for (; at + 8 <= text.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + at, sizeof word);
-    const std::uint64_t x = word ^ pattern;
-    count += static_cast<std::size_t>(std::popcount(~(((x & kLow7) + kLow7) | x | kLow7)));
-  }
-  return count + static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), c));
-}
 
 }  // namespace
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/byte_search.h"
 #include "core/melody_record.h"
 
 namespace tv {
@@ -29,15 +29,6 @@ inline void CheckPosition(std::string_view before) {
   if (before.size() + 1 > kLastPosition) CheckCountedPosition(before);
 }
 
-// Where the first delimiter at or after start is, text.size() when none: a
-// loop over the few bytes most pieces hold, memchr past them.
-inline std::size_t FindDelimiter(char delimiter, std::string_view text, std::size_t start) {
-  const auto shortEnd = text.begin() + static_cast<std::ptrdiff_t>(std::min(text.size(), start + 16));
-  const auto at = std::find(text.begin() + static_cast<std::ptrdiff_t>(start), shortEnd, delimiter);
-  if (at != shortEnd || shortEnd == text.end()) return static_cast<std::size_t>(at - text.begin());
-  return std::min(text.find(delimiter, static_cast<std::size_t>(shortEnd - text.begin())), text.size());
-}
-
 // Walks the slots SplitText fills, in the order it fills them, handing
 // visit(slot, piece) views into text instead of copies, for the parser that
 // reads every note of a melody: at most 5001 slots, the same handling of
@@ -53,7 +44,7 @@ std::size_t ForEachPiece(char delimiter, std::string_view text, Visit&& visit) {
   };
   std::size_t start = 0;  // the rest of the text begins here
   for (std::size_t slot = 0;; ++slot) {
-    const std::size_t found = FindDelimiter(delimiter, text, start);
+    const std::size_t found = FindByte(delimiter, text, start);
     if (found == text.size()) {
       store(slot, text.substr(start));
       return slot + 1;

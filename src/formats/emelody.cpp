@@ -15,7 +15,7 @@ constexpr int kLastLongIndex = 2;
 // The note letter, upper case when long: a letter is one ASCII byte, and any
 // other character is kept as it is.
 void AppendLetter(std::string& out, const NoteRecord& entry, bool isLong) {
-  const std::string_view letter = FirstCharacter(entry.Note);
+  const std::string_view letter = FirstCharacter(entry.Note.Text());
   for (char c : letter) out += isLong ? UpperLetter(c) : LowerLetter(c);
 }
 

@@ -34,7 +34,7 @@ void AppendNoteItem(std::string& out, const NoteRecord& entry, std::optional<int
     AppendNumber(out, *octaveNumber);
   }
   if (IsSharp(entry)) out += '#';
-  out += FirstCharacter(entry.Note);
+  out += FirstCharacter(entry.Note.Text());
   if (durationCode != kNoDurationCode) out += durationCode;
   AppendDot(out, dotted);
 }

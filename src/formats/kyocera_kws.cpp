@@ -60,13 +60,13 @@ std::string LengthBytes(long length) {
 std::string Entry(const NoteRecord& note, NoteLengthsAtBeat& lengths, int baseOctave) {
   std::string length = LengthBytes(lengths.Of(note.Duration, note.Dotted));
   if (note.Note == "p") return std::string(2, '\0') + length;
-  long number = NoteNumber(note.Note, PhoneOctave(note.Octave.Int(), baseOctave));
+  long number = NoteNumber(note.Note.Text(), PhoneOctave(note.Octave.Int(), baseOctave));
   return std::string{static_cast<char>(number), '\x04'} + length;
 }
 
 }  // namespace
 
-long NoteNumber(const std::string& note, long octave) {
+long NoteNumber(std::string_view note, long octave) {
   if (note == "p") return -1;
   std::optional<int> semitone = SemitoneOf(note);
   return (octave - 4) * 12 + (semitone ? *semitone + 1 : 0);

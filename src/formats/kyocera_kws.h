@@ -9,7 +9,7 @@ namespace tv {
 
 // The KWS note number: (octave − 4) × 12 + semitone (c 1 … b 12, 0 for any
 // other text), or -1 for a pause "p".
-long NoteNumber(const std::string& note, long octave);
+long NoteNumber(std::string_view note, long octave);
 
 // The bytes of the Kyocera KWS file of the notes the last parse left, with the
 // melody octaves mapped onto the phone's three from baseOctave up; nothing

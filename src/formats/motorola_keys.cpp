@@ -19,7 +19,7 @@ struct LetterKey {
   long presses;
 };
 
-std::optional<LetterKey> LetterKeyOf(const std::string& note) {
+std::optional<LetterKey> LetterKeyOf(std::string_view note) {
   switch (note.empty() ? '\0' : note[0]) {
     case 'a': return LetterKey{'2', 1};
     case 'b': return LetterKey{'2', 2};
@@ -33,13 +33,13 @@ std::optional<LetterKey> LetterKeyOf(const std::string& note) {
   }
 }
 
-long DurationGroup(const NumberText& duration) {
+long DurationGroup(const NoteValue& duration) {
   static constexpr std::array<long, 6> kGroups = {3, 3, 2, 2, 1, 1};
   if (std::optional<int> index = StandardDurationIndex(duration)) {
     return kGroups[static_cast<std::size_t>(*index)];
   }
   const long own = duration.Int();
-  if (own < 0 || own > kMaxDurationPresses) throw NotANumber(duration.Text());
+  if (own < 0 || own > kMaxDurationPresses) throw NotANumber(std::to_string(own));
   return own;
 }
 
@@ -53,7 +53,7 @@ struct KeypadState {
 void AppendKeyGroup(std::string& out, const NoteRecord& note, int baseOctave, KeypadState& state) {
   const int octave = OctaveInWindow(note.Octave.Int(), baseOctave, kPhoneOctaves);
   const long group = DurationGroup(note.Duration);
-  if (std::optional<LetterKey> letter = LetterKeyOf(note.Note)) state.letter = *letter;
+  if (std::optional<LetterKey> letter = LetterKeyOf(note.Note.Text())) state.letter = *letter;
   if (octave != state.octave) {
     AppendRepeatedKey(out, '1', octave);
     state.octave = octave;

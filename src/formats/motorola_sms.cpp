@@ -22,7 +22,7 @@ const char* const kSendInstruction =
     "cable de datos.";
 
 // 32 is "1", 16 "2", 8 "3", 4 "4", 2 "5", 1 "6"; other durations get no digit.
-void AppendDurationDigit(std::string& out, const NumberText& duration) {
+void AppendDurationDigit(std::string& out, const NoteValue& duration) {
   if (std::optional<int> index = StandardDurationIndex(duration)) {
     out += static_cast<char>('6' - *index);
   }
@@ -41,7 +41,7 @@ void AppendNoteCode(std::string& out, const NoteRecord& entry, int baseOctave) {
   if (IsPause(entry)) {
     out += 'R';
   } else {
-    for (char c : entry.Note) out += UpperLetter(c);
+    for (char c : entry.Note.Text()) out += UpperLetter(c);
     AppendOctaveSign(out, entry.Octave.Int(), baseOctave);
   }
   AppendDurationDigit(out, entry.Duration);

@@ -9,10 +9,10 @@ namespace {
 constexpr std::size_t kComposerMaxNotes = 50;
 constexpr int kComposerOctaves = 3;
 
-void AppendComposerGroup(std::string& out, const NoteRecord& note, std::size_t position,
-                         int baseOctave, std::string& messages) {
+void AppendComposerGroup(std::string& out, const NoteRecord& note, const NumberText& headerDuration,
+                         std::size_t position, int baseOctave, std::string& messages) {
   // The composer shows the duration as the melody gives it, unchecked.
-  out += note.Duration.Text();
+  out += note.Duration.Text(headerDuration);
   if (note.Dotted) out += '.';
   if (IsPause(note)) {
     if (note.Dotted) {
@@ -22,7 +22,7 @@ void AppendComposerGroup(std::string& out, const NoteRecord& note, std::size_t p
     return;
   }
   if (IsSharp(note)) out += '#';
-  out += FirstCharacter(note.Note);
+  out += FirstCharacter(note.Note.Text());
   AppendNumber(out, OctaveInWindow(note.Octave.Int(), baseOctave, kComposerOctaves));
   out += ' ';
 }
@@ -39,7 +39,8 @@ std::string ConvertNokiaComposer(MelodyRecord& melody, std::string& messages, in
     std::string result;
     result.reserve(melody.Notes.size() * 6);
     for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
-      AppendComposerGroup(result, melody.Notes[i], i + 1, baseOctave, messages);
+      AppendComposerGroup(result, melody.Notes[i], melody.DefaultDuration, i + 1, baseOctave,
+                          messages);
     }
     return result;
   });

@@ -55,7 +55,7 @@ void AppendKeyGroup(std::string& out, const NoteRecord& note, std::size_t positi
     return;
   }
 
-  if (std::optional<char> digit = NoteKeyDigit(note.Note)) state.keyDigit = *digit;
+  if (std::optional<char> digit = NoteKeyDigit(note.Note.Text())) state.keyDigit = *digit;
   if (note.Dotted) {
     out += '(';
     out += state.keyDigit;

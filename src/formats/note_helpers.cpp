@@ -38,7 +38,7 @@ int OctaveInWindow(long octave, int baseOctave, int span) {
   return static_cast<int>(std::clamp<long>(place, 1, span));
 }
 
-std::optional<char> NoteKeyDigit(const std::string& note) {
+std::optional<char> NoteKeyDigit(std::string_view note) {
   switch (note.empty() ? '\0' : note[0]) {
     case 'c': return '1';
     case 'd': return '2';

@@ -47,7 +47,7 @@ inline std::optional<int> StandardDurationIndex(long duration) {
   return kIndexes[duration];
 }
 
-inline std::optional<int> StandardDurationIndex(const NumberText& duration) {
+inline std::optional<int> StandardDurationIndex(const NoteValue& duration) {
   std::optional<long> number = duration.Number();
   return number ? StandardDurationIndex(*number) : std::nullopt;
 }
@@ -84,7 +84,7 @@ class ComputedOnce {
 int OctaveInWindow(long octave, int baseOctave, int span);
 
 // The keypad digit of a note letter, c "1" to b "7"; nothing for any other.
-std::optional<char> NoteKeyDigit(const std::string& note);
+std::optional<char> NoteKeyDigit(std::string_view note);
 
 // Appends a key pressed the given number of times; nothing for 0 or fewer.
 inline void AppendRepeatedKey(std::string& out, char key, long times) {
@@ -93,6 +93,6 @@ inline void AppendRepeatedKey(std::string& out, char key, long times) {
 
 inline bool IsPause(const NoteRecord& note) { return note.Note == "p"; }
 
-inline bool IsSharp(const NoteRecord& note) { return IsOneOf('#', note.Note); }
+inline bool IsSharp(const NoteRecord& note) { return IsOneOf('#', note.Note.Text()); }
 
 }  // namespace tv

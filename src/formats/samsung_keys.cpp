@@ -106,7 +106,7 @@ void AppendSamsungGroups(std::string& out, const SamsungType& type, const NoteRe
     return;
   }
 
-  if (std::optional<char> digit = NoteKeyDigit(note.Note)) carried.keyDigit = *digit;
+  if (std::optional<char> digit = NoteKeyDigit(note.Note.Text())) carried.keyDigit = *digit;
   out += carried.keyDigit;
   if (IsSharp(note)) out += type.sharpKey;
   AppendOctaveKeys(out, melodyOctave, baseOctave);

@@ -89,7 +89,7 @@ std::optional<std::vector<PlannedNote>> PlanNotes(const MelodyRecord& record, in
     if (!code) return std::nullopt;
     int note = 0;
     if (entry.Note != "p") {
-      std::optional<int> semitone = SemitoneOf(entry.Note);
+      std::optional<int> semitone = SemitoneOf(entry.Note.Text());
       if (!semitone) continue;
       note = *semitone + 1;
     }

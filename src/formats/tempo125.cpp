@@ -34,8 +34,8 @@ constexpr std::array<Interval, 11> kIntervals = {{
 
 }  // namespace
 
-long NoteLength(const NumberText& duration, const NumberText& beat, bool dotted) {
-  long base = BaseLength(duration.Int());
+long NoteLength(long duration, const NumberText& beat, bool dotted) {
+  long base = BaseLength(duration);
   if (base == 0) return 0;
   long beats = beat.Int();
   if (beats == 0) throw NotANumber(beat.Text());
@@ -44,11 +44,12 @@ long NoteLength(const NumberText& duration, const NumberText& beat, bool dotted)
   return RoundHalfEven(x);
 }
 
-long NoteLengthsAtBeat::Of(const NumberText& duration, bool dotted) {
-  std::optional<int> index = StandardDurationIndex(duration.Int());
+long NoteLengthsAtBeat::Of(const NoteValue& duration, bool dotted) {
+  const long number = duration.Int();
+  std::optional<int> index = StandardDurationIndex(number);
   if (!index) return 0;
   return known_.Get(static_cast<std::size_t>(*index * 2 + (dotted ? 1 : 0)),
-                    [&] { return NoteLength(duration, beat_, dotted); });
+                    [&] { return NoteLength(number, beat_, dotted); });
 }
 
 long DurationAt125(long length, std::string& mark) {
@@ -76,16 +77,16 @@ std::string RtttlAtTempo125(MelodyRecord& record) {
     NoteLengthsAtBeat lengths(record.DefaultBeat);
     for (const NoteRecord& entry : record.Notes) {
       if (entry.Note.empty()) {
-        if (entry.Duration.Int() != record.DefaultDuration.Int()) s += entry.Duration.Text();
+        if (entry.Duration.Int() != record.DefaultDuration.Int()) s += entry.Duration.Digits();
       } else {
         std::string mark;
         long duration =
             DurationAt125(lengths.Of(entry.Duration, entry.Dotted), mark);
         if (duration != record.DefaultDuration.Int()) AppendNumber(s, duration);
-        s += entry.Note;
+        s += entry.Note.Text();
         s += mark;
       }
-      if (entry.Octave.Int() != record.DefaultOctave.Int()) s += entry.Octave.Text();
+      if (entry.Octave.Int() != record.DefaultOctave.Int()) s += entry.Octave.Digits();
       s += ',';
     }
     return s;

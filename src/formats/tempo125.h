@@ -9,15 +9,15 @@
 namespace tv {
 
 // A note's length in a unit where a quarter at 125 beats per minute is 500.
-// Throws NotANumber when duration or beat is not a number, or beat is 0.
-long NoteLength(const NumberText& duration, const NumberText& beat, bool dotted);
+// Throws NotANumber when beat is not a number, or is 0.
+long NoteLength(long duration, const NumberText& beat, bool dotted);
 
 // NoteLength for the notes of one melody, at its beat: the length of each
 // standard duration, plain and dotted, is worked out once.
 class NoteLengthsAtBeat {
  public:
   explicit NoteLengthsAtBeat(const NumberText& beat) : beat_(beat) {}
-  long Of(const NumberText& duration, bool dotted);
+  long Of(const NoteValue& duration, bool dotted);
 
  private:
   const NumberText& beat_;

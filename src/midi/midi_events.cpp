@@ -16,7 +16,7 @@ constexpr std::size_t kMostDataBytes = 2;
 
 // A note field compared as a number; the parser leaves it empty only for a
 // note it could not read, which then counts as 0.
-long NumberOrZero(const NumberText& field) { return field.IsEmpty() ? 0 : field.Int(); }
+long NumberOrZero(const NoteValue& field) { return field.IsEmpty() ? 0 : field.Int(); }
 
 struct Ticks {
   long plain;
@@ -53,12 +53,12 @@ std::size_t PutVarLength(char* at, long value) {
 
 }  // namespace
 
-long NoteTicks(const NumberText& duration, bool dotted) {
+long NoteTicks(const NoteValue& duration, bool dotted) {
   Ticks ticks = TicksOf(NumberOrZero(duration));
   return dotted ? ticks.dotted : ticks.plain;
 }
 
-long MidiNoteNumber(const std::string& note, const NumberText& octave) {
+long MidiNoteNumber(std::string_view note, const NoteValue& octave) {
   if (note == "p") return -1;
   long number = 0;
   if (__builtin_mul_overflow(NumberOrZero(octave), 12L, &number) ||
@@ -109,7 +109,7 @@ void AppendNoteEvents(const MelodyRecord& record, MidiBytes& out) {
   long pendingRest = 0;
   for (const NoteRecord& note : record.Notes) {
     long ticks = NoteTicks(note.Duration, note.Dotted);
-    long number = MidiNoteNumber(note.Note, note.Octave);
+    long number = MidiNoteNumber(note.Note.Text(), note.Octave);
     if (number == -1) {
       pendingRest += ticks;
       continue;

@@ -15,13 +15,13 @@ using MidiBytes = std::string;
 // Ticks of one note in the writer's fixed scale (a quarter is 19 ticks, a
 // dotted quarter 29); 0 for a duration outside 1, 2, 4, ... 64. An empty
 // duration counts as 0; one that is not a number throws NotANumber.
-long NoteTicks(const NumberText& duration, bool dotted);
+long NoteTicks(const NoteValue& duration, bool dotted);
 
 // 12 × octave + semitone (c5 is 60, a5 69), or -1 for the rest "p". A note
 // text outside "c".."b" counts as c; an empty octave counts as 0; one that is
 // not a number throws NotANumber, one whose number does not fit in a long
 // std::overflow_error.
-long MidiNoteNumber(const std::string& note, const NumberText& octave);
+long MidiNoteNumber(std::string_view note, const NoteValue& octave);
 
 // Appends a variable-length quantity: 7-bit groups, most significant first,
 // bit 7 set on every byte but the last (154 gives 81 1A). Throws

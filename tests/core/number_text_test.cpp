@@ -22,16 +22,6 @@ TEST(NumberTextTest, KeepsTheTextAndReadsItsNumber) {
   EXPECT_FALSE(NumberText(0L).IsEmpty());
 }
 
-TEST(NumberTextTest, AssignedTextIsReadAgain) {
-  NumberText field("16");
-  field.Assign("x");
-  EXPECT_EQ(field.Text(), "x");
-  EXPECT_EQ(field.Number(), std::nullopt);
-  field.Assign("08");
-  EXPECT_EQ(field.Text(), "08");
-  EXPECT_EQ(field.Int(), 8);
-}
-
 TEST(RoundingTest, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(RoundHalfEven(62.5), 62);
   EXPECT_EQ(RoundHalfEven(187.5), 188);

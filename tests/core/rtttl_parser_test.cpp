@@ -23,9 +23,9 @@ TEST_P(ParseNoteTest, ReadsTheNoteText) {
   record.DefaultOctave = NumberText("6");
   const NoteCase& c = GetParam();
   NoteRecord note = ParseNote(record, c.text);
-  EXPECT_EQ(note.Duration.Text(), c.duration) << c.text;
-  EXPECT_EQ(note.Note, c.note) << c.text;
-  EXPECT_EQ(note.Octave.Text(), c.octave) << c.text;
+  EXPECT_EQ(note.Duration.Text(record.DefaultDuration), c.duration) << c.text;
+  EXPECT_EQ(note.Note.Text(), c.note) << c.text;
+  EXPECT_EQ(note.Octave.Text(record.DefaultOctave), c.octave) << c.text;
   EXPECT_EQ(note.Dotted, c.dotted) << c.text;
 }
 
@@ -50,7 +50,8 @@ TEST(ParseNoteTest, DefaultsAreCopiedAsTheRecordHoldsThem) {
   record.DefaultDuration = NumberText("04");
   record.DefaultOctave = NumberText(5L);
   NoteRecord note = ParseNote(record, "c");
-  EXPECT_EQ(note.Duration.Text(), "04");
+  EXPECT_EQ(note.Duration.Text(record.DefaultDuration), "04");
+  EXPECT_TRUE(note.Duration.IsDefault());
   EXPECT_EQ(note.Duration.Int(), 4);
   EXPECT_EQ(note.Octave.Number(), 5);
 }
@@ -63,6 +64,40 @@ MelodyRecord Parsed(const std::string& rtttl, ParseCode& code) {
   return record;
 }
 
+// Notes in a melody are read from the words of text around them; read alone,
+// they take the general way. Both must agree on every short note text.
+TEST(ParseRtttlTest, NotesInAMelodyReadAsTheyDoAlone) {
+  const std::vector<std::string> pieces = {"8", "1", "6", "c", "H", "p", "#", ".", "x", "\xC3\xA9"};
+  std::vector<std::string> texts = {""};
+  for (std::size_t length = 0, begin = 0; length < 4; ++length) {
+    const std::size_t end = texts.size();
+    for (std::size_t i = begin; i < end; ++i) {
+      for (const std::string& piece : pieces) texts.push_back(texts[i] + piece);
+    }
+    begin = end;
+  }
+  MelodyRecord alone;
+  alone.DefaultDuration = NumberText("8");
+  alone.DefaultOctave = NumberText("6");
+  MelodyRecord r;
+  InitMelodyRecord(r, "");
+  for (const std::string& text : texts) {
+    if (text.empty()) continue;
+    r.Rtttl = "T:d=8,o=6,b=63:" + text + ",c,c,c,c";
+    ParseRtttl(r);
+    ASSERT_EQ(r.Notes.size(), 5u) << text;
+    const NoteRecord expected = ParseNote(alone, text);
+    const NoteRecord& got = r.Notes[0];
+    EXPECT_EQ(got.Note.Text(), expected.Note.Text()) << text;
+    EXPECT_EQ(got.Duration.Text(r.DefaultDuration), expected.Duration.Text(alone.DefaultDuration)) << text;
+    EXPECT_EQ(got.Duration.Number(), expected.Duration.Number()) << text;
+    EXPECT_EQ(got.Octave.Text(r.DefaultOctave), expected.Octave.Text(alone.DefaultOctave)) << text;
+    EXPECT_EQ(got.Octave.Number(), expected.Octave.Number()) << text;
+    EXPECT_EQ(got.Octave.IsEmpty(), expected.Octave.IsEmpty()) << text;
+    EXPECT_EQ(got.Dotted, expected.Dotted) << text;
+  }
+}
+
 TEST(ParseRtttlTest, ReadsNameHeaderAndNotes) {
   ParseCode code;
   MelodyRecord r = Parsed("Tema Uno:d=8,o=6,b=140:16c,2e7,p,", code);
@@ -73,8 +108,8 @@ TEST(ParseRtttlTest, ReadsNameHeaderAndNotes) {
   EXPECT_EQ(r.DefaultBeat.Text(), "140");
   EXPECT_EQ(r.Rtttl, "TemaUno:d=8,o=6,b=140:16c,2e7,p");
   ASSERT_EQ(r.Notes.size(), 3u);
-  EXPECT_EQ(r.Notes[1].Note, "e");
-  EXPECT_EQ(r.Notes[2].Note, "p");
+  EXPECT_EQ(r.Notes[1].Note.Text(), "e");
+  EXPECT_EQ(r.Notes[2].Note.Text(), "p");
 }
 
 struct CodeCase {
@@ -105,7 +140,7 @@ TEST(ParseRtttlTest, EmptyNameLeavesOneEmptyNote) {
   MelodyRecord r = Parsed(":d=4,o=5,b=125:c,d", code);
   EXPECT_EQ(code, 6666);
   ASSERT_EQ(r.Notes.size(), 1u);
-  EXPECT_EQ(r.Notes[0].Note, "");
+  EXPECT_EQ(r.Notes[0].Note.Text(), "");
 }
 
 TEST(ParseRtttlTest, TooManyNotesFailWith9999AndKeepEarlierNotes) {
@@ -129,7 +164,7 @@ TEST(ParseRtttlTest, HeaderValuesStayAsWrittenAndBlankHidesAnItem) {
   EXPECT_EQ(r.DefaultBeat.Text(), "x");
   EXPECT_EQ(ParseRtttl(r), 0);  // the rewritten text no longer has the blank
   EXPECT_EQ(r.DefaultOctave.Text(), "7");
-  EXPECT_EQ(r.Notes[0].Octave.Text(), "7");  // and the notes are read with it
+  EXPECT_EQ(r.Notes[0].Octave.Text(r.DefaultOctave), "7");  // and the notes are read with it
 }
 
 TEST(ParseRtttlTest, ParsingTheRewrittenTextAgainReadsItsName) {
@@ -139,7 +174,7 @@ TEST(ParseRtttlTest, ParsingTheRewrittenTextAgainReadsItsName) {
   EXPECT_EQ(ParseRtttl(r), 0);
   EXPECT_EQ(r.Name, "TemaUno");
   ASSERT_EQ(r.Notes.size(), 3u);
-  EXPECT_EQ(r.Notes[1].Octave.Text(), "7");
+  EXPECT_EQ(r.Notes[1].Octave.Digits(), "7");
 }
 
 TEST(ParseRtttlTest, AFreshRecordIsReadAgain) {
@@ -160,8 +195,8 @@ TEST(ParseRtttlTest, ANoBreakSpaceIsABlank) {
   EXPECT_EQ(r.Name, "Dos\xC2\xA0tonos");
   EXPECT_EQ(r.Rtttl, "Dostonos:d=4,o=5,b=125:c,8d");
   ASSERT_EQ(r.Notes.size(), 2u);
-  EXPECT_EQ(r.Notes[1].Duration.Text(), "8");
-  EXPECT_EQ(r.Notes[1].Note, "d");
+  EXPECT_EQ(r.Notes[1].Duration.Digits(), "8");
+  EXPECT_EQ(r.Notes[1].Note.Text(), "d");
 }
 
 TEST(ParseRtttlTest, NamesKeepTheirCharactersAndPositionsCountThem) {
@@ -184,7 +219,7 @@ TEST(ParseRtttlTest, CapitalHeaderIgnoredCapitalNotesRead) {
   MelodyRecord r = Parsed("x:D=8,o=6:8C#6", code);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(r.DefaultDuration.Text(), "4");
-  EXPECT_EQ(r.Notes[0].Note, "c#");
+  EXPECT_EQ(r.Notes[0].Note.Text(), "c#");
 }
 
 TEST(ParseRtttlTest, SecondPassRemovesOneMoreFinalComma) {

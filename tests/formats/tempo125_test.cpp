@@ -7,24 +7,23 @@ namespace {
 
 TEST(NoteLengthTest, LengthsAt125AndOtherTempos) {
   struct Case {
-    const char* duration;
+    long duration;
     const char* beat;
     bool dotted;
     long length;
   };
   const Case cases[] = {
-      {"1", "125", false, 2000}, {"1", "125", true, 3000}, {"16", "125", true, 188},
-      {"32", "125", false, 63},  {"32", "125", true, 94},  {"8", "250", false, 125},
-      {"4", "100", true, 938},  {"64", "125", false, 0},  {"3", "125", true, 0},
-      {"8", "100", true, 469},
+      {1, "125", false, 2000}, {1, "125", true, 3000}, {16, "125", true, 188},
+      {32, "125", false, 63},  {32, "125", true, 94},  {8, "250", false, 125},
+      {4, "100", true, 938},   {64, "125", false, 0},  {3, "125", true, 0},
+      {8, "100", true, 469},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(NoteLength(NumberText(c.duration), NumberText(c.beat), c.dotted), c.length)
+    EXPECT_EQ(NoteLength(c.duration, NumberText(c.beat), c.dotted), c.length)
         << c.duration;
   }
-  EXPECT_THROW(NoteLength(NumberText("4"), NumberText("0"), false), NotANumber);
-  EXPECT_THROW(NoteLength(NumberText("4"), NumberText("x"), false), NotANumber);
-  EXPECT_THROW(NoteLength(NumberText("x"), NumberText("125"), false), NotANumber);
+  EXPECT_THROW(NoteLength(4, NumberText("0"), false), NotANumber);
+  EXPECT_THROW(NoteLength(4, NumberText("x"), false), NotANumber);
 }
 
 TEST(DurationAt125Test, IntervalsIncludeTheirUpperBound) {

@@ -36,7 +36,7 @@ inline std::optional<PlainMelody> NotesOf(const std::string& rtttl) {
   PlainMelody melody{record.Name, record.DefaultBeat.Int(), {}};
   for (const NoteRecord& n : record.Notes) {
     melody.notes.push_back(
-        {n.Note, n.Note == "p" ? 0 : n.Octave.Int(), n.Duration.Int(), n.Dotted});
+        {std::string(n.Note.Text()), n.Note == "p" ? 0 : n.Octave.Int(), n.Duration.Int(), n.Dotted});
   }
   return melody;
 }

@@ -42,7 +42,7 @@ std::vector<Sounding> SoundInFile(const MelodyRecord& record, const MidiBytes& b
   std::vector<Sounding> sound;
   for (const NoteRecord& n : record.Notes) {
     double seconds = static_cast<double>(NoteTicks(n.Duration, n.Dotted)) * 5 / division;
-    sound.push_back({n.Note == "p" ? "p" : n.Note + std::to_string(n.Octave.Int()), seconds});
+    sound.push_back({n.Note == "p" ? "p" : std::string(n.Note.Text()) + std::to_string(n.Octave.Int()), seconds});
   }
   while (!sound.empty() && sound.back().note == "p") sound.pop_back();
   return sound;

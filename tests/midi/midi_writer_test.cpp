@@ -91,16 +91,17 @@ TEST(MidiFile, NoteTicksAndNumbers) {
   const std::tuple<const char*, long, long> ticks[] = {
       {"1", 77, 115}, {"2", 38, 58}, {"4", 19, 29}, {"8", 10, 14}, {"16", 5, 7},
       {"32", 2, 4},   {"64", 1, 2},  {"3", 0, 0},   {"", 0, 0}};
+  auto value = [](const char* text) { return NoteValue::Default(NumberText(text)); };
   for (const auto& [duration, plain, dotted] : ticks) {
-    EXPECT_EQ(NoteTicks(NumberText(duration), false), plain) << duration;
-    EXPECT_EQ(NoteTicks(NumberText(duration), true), dotted) << duration;
+    EXPECT_EQ(NoteTicks(value(duration), false), plain) << duration;
+    EXPECT_EQ(NoteTicks(value(duration), true), dotted) << duration;
   }
-  EXPECT_EQ(MidiNoteNumber("a", NumberText("5")), 69);
-  EXPECT_EQ(MidiNoteNumber("c", NumberText(5L)), 60);
-  EXPECT_EQ(MidiNoteNumber("c", NumberText("6")), 72);
-  EXPECT_EQ(MidiNoteNumber("b#", NumberText("6")), 72);  // not a note name: counts as c
-  EXPECT_EQ(MidiNoteNumber("p", NumberText("6")), -1);
-  EXPECT_THROW(MidiNoteNumber("c", NumberText("x")), NotANumber);
+  EXPECT_EQ(MidiNoteNumber("a", value("5")), 69);
+  EXPECT_EQ(MidiNoteNumber("c", value("5")), 60);
+  EXPECT_EQ(MidiNoteNumber("c", value("6")), 72);
+  EXPECT_EQ(MidiNoteNumber("b#", value("6")), 72);  // not a note name: counts as c
+  EXPECT_EQ(MidiNoteNumber("p", value("6")), -1);
+  EXPECT_THROW(MidiNoteNumber("c", value("x")), NotANumber);
 }
 
 TEST(MidiFile, VariableLengthQuantities) {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace tv {
+
+// Searches for one byte eight bytes at a time, for the parser's walks over a
+// melody's text: notes are a few bytes long, so a byte loop would mostly pay
+// for mispredicted exits, and a memchr call for its setup.
+
+// The top bit of each byte of word that is c, every other bit clear: a byte
+// of word ^ pattern is zero exactly where c is.
+inline std::uint64_t MatchingBytes(std::uint64_t word, char c) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  const std::uint64_t x = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(c));
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+inline std::uint64_t EightBytesAt(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+// Where the first c at or after start is; text.size() when there is none.
+inline std::size_t FindByte(char c, std::string_view text, std::size_t start) {
+  std::size_t at = start;
+  for (; at + 8 <= text.size(); at += 8) {
+    if (const std::uint64_t found = MatchingBytes(EightBytesAt(text.data() + at), c)) {
+      const int bit = std::endian::native == std::endian::little ? std::countr_zero(found)
+                                                                 : std::countl_zero(found);
+      return at + static_cast<std::size_t>(bit) / 8;
+    }
+  }
+  for (; at < text.size(); ++at) {
+    if (text[at] == c) return at;
+  }
+  return text.size();
+}
+
+// How many bytes of text are c.
+inline std::size_t CountByte(char c, std::string_view text) {
+  std::size_t count = 0;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    // A 1 in each matching byte; the multiply sums the eight bytes into the top one.
+    const std::uint64_t ones = MatchingBytes(EightBytesAt(text.data() + at), c) >> 7;
+    count += static_cast<std::size_t>((ones * 0x0101010101010101ULL) >> 56);
+  }
+  for (; at < text.size(); ++at) count += text[at] == c ? 1 : 0;
+  return count;
+}
+
+}  // namespace tv

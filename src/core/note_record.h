@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/number_text.h"
+
+namespace tv {
+
+// A note's duration or octave: the digits the note wrote (one or two, 1 to
+// 8), or the header's default when it wrote none. Plain fields, so that a
+// parse rewrites every note of a melody without allocating.
+class NoteValue {
+ public:
+  // An unreadable note's value: empty, no number.
+  NoteValue() = default;
+
+  // Holds the one or two digits a note wrote (not zero). Set in place, field by field:
+  // the parser writes every note of a melody this way.
+  void SetDigits(std::string_view digits) {
+    const long first = digits[0] - '0';
+    digits_[0] = digits[0];
+    if (digits.size() == 2) {
+      digits_[1] = digits[1];
+      number_ = first * 10 + (digits[1] - '0');
+    } else {
+      number_ = first;
+    }
+    hasNumber_ = true;
+    empty_ = false;
+    fromDefault_ = false;
+    digitCount_ = static_cast<unsigned char>(digits.size());
+  }
+
+  // The header's default, for a note that wrote none.
+  static NoteValue Default(const NumberText& headerValue) {
+    NoteValue value;
+    value.fromDefault_ = true;
+    value.empty_ = headerValue.IsEmpty();
+    std::optional<long> number = headerValue.Number();
+    value.hasNumber_ = number.has_value();
+    value.number_ = number.value_or(0);
+    return value;
+  }
+
+  // The decimal value, if there is one.
+  std::optional<long> Number() const {
+    return hasNumber_ ? std::optional<long>(number_) : std::nullopt;
+  }
+  // The decimal value; throws NotANumber when there is none.
+  long Int() const {
+    if (!hasNumber_) throw NotANumber(std::string(Digits()));
+    return number_;
+  }
+  bool IsEmpty() const { return empty_; }
+  bool IsDefault() const { return fromDefault_; }
+
+  // The value as the melody wrote it: the note's digits, or the header's
+  // text for a value taken from it.
+  std::string_view Text(const NumberText& headerValue) const {
+    return fromDefault_ ? std::string_view(headerValue.Text()) : Digits();
+  }
+  // The note's own digits; empty for a value taken from the header.
+  std::string_view Digits() const { return {digits_, digitCount_}; }
+
+ private:
+  long number_ = 0;
+  bool hasNumber_ = false;
+  bool empty_ = true;
+  bool fromDefault_ = false;
+  unsigned char digitCount_ = 0;
+  char digits_[2] = {};
+};
+
+// A note's name: one character (a to g, "p" for a pause, or whatever else the
+// melody wrote there) and "#" when the note has one; empty when unreadable.
+class NoteName {
+ public:
+  static constexpr std::size_t kMostBytes = 5;  // a four-byte character and "#"
+
+  NoteName() = default;
+
+  // Holds one character (at most four bytes), then "#" when sharp.
+  void Assign(std::string_view character, bool sharp) {
+    std::size_t size = 0;
+    for (char c : character) bytes_[size++] = c;
+    bytes_[size] = '#';
+    size_ = static_cast<unsigned char>(size + (sharp ? 1 : 0));
+  }
+  // The same for a one-byte character.
+  void Assign(char letter, bool sharp) {
+    bytes_[0] = letter;
+    bytes_[1] = '#';
+    size_ = static_cast<unsigned char>(sharp ? 2 : 1);
+  }
+
+  std::string_view Text() const { return {bytes_, size_}; }
+  bool empty() const { return size_ == 0; }
+  friend bool operator==(const NoteName& name, std::string_view text) { return name.Text() == text; }
+  friend bool operator==(const NoteName& a, const NoteName& b) { return a.Text() == b.Text(); }
+
+ private:
+  char bytes_[kMostBytes] = {};
+  unsigned char size_ = 0;
+};
+
+// One parsed note.
+struct NoteRecord {
+  NoteValue Duration;
+  NoteName Note;  // empty when the note text was unreadable
+  NoteValue Octave;
+  bool Dotted = false;
+};
+
+}  // namespace tv
