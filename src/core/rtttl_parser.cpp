@@ -203,24 +203,39 @@ void ReadHeaderItems(MelodyRecord& record, std::string_view header) {
   }
 }
 
-// Drops every space, moving the runs between them down; whether there was
-// one. A text too long for each position to fit in 16 bits goes through
-// ReplaceAll, which fails where one does not.
-bool RemoveSpaces(std::string& text) {
-  std::size_t to = FindByte(' ', text, 0);
-  if (to == text.size()) return false;
-  if (text.size() >= kLastPosition) {
-    ReplaceAll(text, " ", "");
-    return true;
-  }
-  for (std::size_t from = to + 1; from <= text.size();) {
-    const std::size_t next = FindByte(' ', text, from);
-    const auto run = text.begin() + static_cast<std::ptrdiff_t>(from);
-    std::copy(run, run + static_cast<std::ptrdiff_t>(next - from), text.begin() + static_cast<std::ptrdiff_t>(to));
-    to += next - from;
-    from = next + 1;
+// Drops the spaces from the first one on: few are jumped to, moving the runs
+// between them down; many (one after every comma) are dropped in one pass
+// that does not branch on them.
+void DropSpaces(std::string& text, std::size_t first) {
+  char* const bytes = text.data();
+  std::size_t to = first;
+  if (CountByte(' ', std::string_view(text).substr(first)) * 16 < text.size() - first) {
+    for (std::size_t from = first + 1; from <= text.size();) {
+      const std::size_t next = FindByte(' ', text, from);
+      std::copy(bytes + from, bytes + next, bytes + to);
+      to += next - from;
+      from = next + 1;
+    }
+  } else {
+    for (std::size_t from = first + 1; from < text.size(); ++from) {
+      bytes[to] = bytes[from];
+      to += bytes[from] != ' ' ? 1 : 0;
+    }
   }
   text.resize(to);
+}
+
+// Drops every space; whether there was one. A text too long for each
+// position to fit in 16 bits goes through ReplaceAll, which fails where one
+// does not.
+bool RemoveSpaces(std::string& text) {
+  const std::size_t first = FindByte(' ', text, 0);
+  if (first == text.size()) return false;
+  if (text.size() >= kLastPosition) {
+    ReplaceAll(text, " ", "");
+  } else {
+    DropSpaces(text, first);
+  }
   return true;
 }
 
