@@ -33,7 +33,7 @@ class NumberText {
   bool IsEmpty() const { return text_.empty(); }
 
  private:
-  // Most fields are a digit or two: those are read here, in line.
+  // Most fields are a few digits: those are read here, in line.
   static std::optional<long> ReadNumber(std::string_view text);
 
   std::string text_;
@@ -45,12 +45,13 @@ class NumberText {
 std::optional<long> ParseWholeNumber(std::string_view text);
 
 inline std::optional<long> NumberText::ReadNumber(std::string_view text) {
-  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  if (text.size() == 1 && isDigit(text[0])) return text[0] - '0';
-  if (text.size() == 2 && isDigit(text[0]) && isDigit(text[1])) {
-    return (text[0] - '0') * 10 + (text[1] - '0');
+  if (text.empty() || text.size() > 9) return ParseWholeNumber(text);
+  long number = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return ParseWholeNumber(text);
+    number = number * 10 + (c - '0');
   }
-  return ParseWholeNumber(text);
+  return number;
 }
 
 }  // namespace tv

@@ -189,7 +189,7 @@ bool ReadShortNote(const NoteDefaults& defaults, std::string_view text, const ch
 
 void ReadHeaderItems(MelodyRecord& record, std::string_view header) {
   while (true) {
-    std::size_t comma = header.find(',');
+    std::size_t comma = FindByte(',', header, 0);
     std::string_view item = header.substr(0, comma);
     if (item.starts_with("d=")) {
       record.DefaultDuration = NumberText(item.substr(2));
@@ -198,7 +198,7 @@ void ReadHeaderItems(MelodyRecord& record, std::string_view header) {
     } else if (item.starts_with("o=")) {
       record.DefaultOctave = NumberText(item.substr(2));
     }
-    if (comma == header.npos) return;
+    if (comma == header.size()) return;
     header.remove_prefix(comma + 1);
   }
 }
@@ -279,13 +279,13 @@ ParseCode ReadNotes(MelodyRecord& record) {
 
 void ParseHeader(MelodyRecord& record) {
   const std::string_view text = record.Rtttl;
-  std::size_t first = text.find(':');
-  if (first == text.npos) throw ParseFailure("falta ':'");
+  std::size_t first = FindByte(':', text, 0);
+  if (first == text.size()) throw ParseFailure("falta ':'");
   CheckPosition(text.substr(0, first));
   record.Name.assign(text.substr(0, first));
   const std::string_view rest = text.substr(first + 1);
-  std::size_t second = rest.find(':');
-  if (second == rest.npos) throw ParseFailure("falta el segundo ':'");
+  std::size_t second = FindByte(':', rest, 0);
+  if (second == rest.size()) throw ParseFailure("falta el segundo ':'");
   CheckPosition(rest.substr(0, second));
   ReadHeaderItems(record, rest.substr(0, second));
 }
@@ -302,8 +302,12 @@ ParseCode ParseRtttl(MelodyRecord& record) {
   parsed.held = false;
   try {
     ParseHeader(record);
-    if (!record.Rtttl.empty() && record.Rtttl.back() == ',') record.Rtttl.pop_back();
-    const bool blankLeft = RemoveBlanks(record.Rtttl);
+    // A text held from the last parse has no final comma and no blank.
+    bool blankLeft = false;
+    if (!again) {
+      if (!record.Rtttl.empty() && record.Rtttl.back() == ',') record.Rtttl.pop_back();
+      blankLeft = RemoveBlanks(record.Rtttl);
+    }
     // The notes of a text read before are read again only when the header
     // has just given them other defaults.
     const bool sameNotes = again && record.DefaultDuration.Text() == parsed.duration &&
