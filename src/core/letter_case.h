@@ -7,10 +7,10 @@ namespace tv {
 // Upper and lower case of the ASCII letters; every other byte stays as it is.
 // (Arithmetic rather than std::tolower: no locale can reach them, and a
 // melody's text is lowered whole.)
-inline char UpperLetter(char c) {
+constexpr char UpperLetter(char c) {
   return static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 'a' - 'A' : 0));
 }
-inline char LowerLetter(char c) {
+constexpr char LowerLetter(char c) {
   return static_cast<char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 'a' - 'A' : 0));
 }
 

@@ -17,21 +17,20 @@ class NoteValue {
   // An unreadable note's value: empty, no number.
   NoteValue() = default;
 
-  // Holds the one or two digits a note wrote (not zero). Set in place, field by field:
-  // the parser writes every note of a melody this way.
-  void SetDigits(std::string_view digits) {
-    const long first = digits[0] - '0';
-    digits_[0] = digits[0];
-    if (digits.size() == 2) {
-      digits_[1] = digits[1];
-      number_ = first * 10 + (digits[1] - '0');
-    } else {
-      number_ = first;
-    }
-    hasNumber_ = true;
-    empty_ = false;
-    fromDefault_ = false;
-    digitCount_ = static_cast<unsigned char>(digits.size());
+  // Holds the count (0 to 2) digits a note wrote, first and second, or for
+  // none the header's default; chosen field by field, in place and without a
+  // branch on which: the parser writes every note of a melody this way.
+  void SetWrittenOr(std::size_t count, char first, char second, const NoteValue& headerDefault) {
+    const bool written = count > 0;
+    const long firstValue = first - '0';
+    const long numbers[3] = {headerDefault.number_, firstValue, firstValue * 10 + (second - '0')};
+    number_ = numbers[count];
+    hasNumber_ = written | headerDefault.hasNumber_;
+    empty_ = !written & headerDefault.empty_;
+    fromDefault_ = !written;
+    digitCount_ = static_cast<unsigned char>(count);
+    digits_[0] = first;
+    digits_[1] = second;
   }
 
   // The header's default, for a note that wrote none.

@@ -128,16 +128,8 @@ void ReadNormalisedNote(const NoteDefaults& defaults, std::string_view text, Not
   }
   std::size_t letter = 0;  // where the name starts, after the duration digits
   if (IsNoteDigit(text[0])) letter = text.size() >= 2 && IsNoteDigit(text[1]) ? 2 : 1;
-  if (letter > 0) {
-    note.Duration.SetDigits(text.substr(0, letter));
-  } else {
-    note.Duration = defaults.duration;
-  }
-  if (IsNoteDigit(text.back())) {
-    note.Octave.SetDigits(text.substr(text.size() - 1));
-  } else {
-    note.Octave = defaults.octave;
-  }
+  note.Duration.SetWrittenOr(letter, text[0], letter == 2 ? text[1] : '\0', defaults.duration);
+  note.Octave.SetWrittenOr(IsNoteDigit(text.back()) ? 1 : 0, text.back(), '\0', defaults.octave);
   note.Dotted = marks.dot;
   if (LowerLetter(text.back()) == 'p') {
     note.Note.Assign('p', marks.sharp);
@@ -166,10 +158,19 @@ void ReadNote(const NoteDefaults& defaults, std::string_view noteText, NoteRecor
   }
 }
 
+// The name an ASCII byte gives a note: lowered, and "h" read as "b".
+constexpr std::array<char, 128> kNameOfLetter = [] {
+  std::array<char, 128> names{};
+  for (std::size_t c = 0; c < names.size(); ++c) names[c] = LowerLetter(static_cast<char>(c));
+  names['h'] = names['H'] = 'b';
+  return names;
+}();
+
 // ReadNote for the common note: one to seven ASCII bytes, with eight bytes of
-// the text from its start (textEnd bounds them), read as one word so that its
-// checks do not branch on the note's shape. False for any other note, which
-// is left as it was.
+// the text from its start (textEnd bounds them). The note is read from them
+// as one word, choosing each field without branching on the note's shape:
+// notes differ at random, and mispredicted branches were most of their cost.
+// False for any other note, which is left as it was.
 bool ReadShortNote(const NoteDefaults& defaults, std::string_view text, const char* textEnd,
                    NoteRecord& note) {
   const std::size_t size = text.size();
@@ -178,12 +179,22 @@ bool ReadShortNote(const NoteDefaults& defaults, std::string_view text, const ch
     return false;
   }
   const std::uint64_t word = EightBytesAt(text.data());
+  const auto byte = [word](std::size_t at) { return static_cast<char>(word >> (8 * at)); };
   const std::uint64_t inNote = (std::uint64_t{1} << (8 * size)) - 1;
-  const auto lead = static_cast<char>(word >> (8 * (size >= 3 ? size - 3 : 0)));
-  if ((word & inNote & 0x8080808080808080ULL) != 0 || IsMark(lead)) return false;
-  const NoteMarks marks{(MatchingBytes(word, '#') & inNote) != 0,
-                        (MatchingBytes(word, '.') & inNote) != 0};
-  ReadNormalisedNote(defaults, text, marks, note);
+  if ((word & inNote & 0x8080808080808080ULL) != 0 || IsMark(byte(size >= 3 ? size - 3 : 0))) {
+    return false;  // a character outside ASCII, or a mark to drop
+  }
+  const char first = byte(0);
+  const char second = byte(1);
+  const char last = byte(size - 1);
+  const bool oneDigit = IsNoteDigit(first);
+  const std::size_t letter = oneDigit + (oneDigit & (size >= 2) & IsNoteDigit(second));
+  note.Duration.SetWrittenOr(letter, first, second, defaults.duration);
+  note.Octave.SetWrittenOr(IsNoteDigit(last) ? 1 : 0, last, '\0', defaults.octave);
+  note.Dotted = (MatchingBytes(word, '.') & inNote) != 0;
+  const char name = LowerLetter(last) == 'p' ? 'p' : kNameOfLetter[static_cast<unsigned char>(byte(letter))];
+  note.Note.Assign(name, (MatchingBytes(word, '#') & inNote) != 0);
+  if (letter == size) note.Note = NoteName();  // digits only: no name
   return true;
 }
 
