@@ -21,7 +21,13 @@ constexpr double kQuarterSeconds = 5.0;
 // Ticks per quarter note: a division with bit 15 set would mean SMPTE time.
 constexpr long kLargestDivision = 0x7FFF;
 
-constexpr char kHeader[] = "MThd\0\0\0\x06\0\0\0\x01";
+// The header chunk (format 0, one track, then the division) and the track
+// chunk's tag and length, both numbers filled in once known.
+constexpr char kFileStart[] = "MThd\0\0\0\x06\0\0\0\x01" "\0\0" "MTrk" "\0\0\0\0";
+constexpr std::size_t kDivisionAt = 12;
+constexpr std::size_t kTrackLengthAt = 18;
+constexpr std::size_t kTrackDataAt = 22;
+
 constexpr char kTempo5Seconds[] = "\0\xFF\x51\x03\x4C\x4B\x40";
 constexpr char kEndOfTrack[] = "\0\xFF\x2F\0";
 
@@ -33,11 +39,6 @@ void AppendFixed(MidiBytes& out, const char (&bytes)[N]) {
 // Writes value into the width bytes at out[at], most significant first.
 void PutBigEndian(MidiBytes& out, std::size_t at, long value, int width) {
   for (int i = 0; i < width; ++i) out[at + i] = static_cast<char>((value >> (8 * (width - 1 - i))) & 0xFF);
-}
-
-void AppendBigEndian(MidiBytes& out, long value, int width) {
-  out.append(static_cast<std::size_t>(width), '\0');
-  PutBigEndian(out, out.size() - static_cast<std::size_t>(width), value, width);
 }
 
 // The melody's tempo lives in the division; the tempo event is fixed. 0 when
@@ -81,13 +82,11 @@ void AppendWindows1252(MidiBytes& out, std::string_view utf8) {
 // A meta event holding a text, one byte a character; false when its length
 // is beyond the format.
 bool AppendMetaText(MidiBytes& out, int type, std::string_view utf8) {
-  out += '\0';
-  out += '\xFF';
-  out += static_cast<char>(type);
   // The length is known once the text is converted: one byte is kept for
   // it, and widened for a text of more than 127 characters.
-  const std::size_t lengthAt = out.size();
-  out += '\0';
+  const char head[] = {'\0', '\xFF', static_cast<char>(type), '\0'};
+  out.append(head, sizeof head);
+  const std::size_t lengthAt = out.size() - 1;
   AppendWindows1252(out, utf8);
   const std::size_t length = out.size() - lengthAt - 1;
   if (length < 0x80) {
@@ -117,11 +116,8 @@ bool BuildMidiFile(const MelodyRecord& record, MidiBytes& out) {
   out.clear();
   const long division = Division(record.DefaultBeat);
   if (division == 0) return false;
-  AppendFixed(out, kHeader);
-  AppendBigEndian(out, division, 2);
-  out += "MTrk";
-  const std::size_t lengthAt = out.size();
-  AppendBigEndian(out, 0, 4);  // the track length, known at the end
+  AppendFixed(out, kFileStart);
+  PutBigEndian(out, kDivisionAt, division, 2);
   // A value beyond the writer's arithmetic fails the whole file (it would
   // otherwise be saved and reported with no notes at all); any other fault
   // in the notes leaves them out.
@@ -130,7 +126,7 @@ bool BuildMidiFile(const MelodyRecord& record, MidiBytes& out) {
     return false;
   }
   AppendFixed(out, kEndOfTrack);
-  PutBigEndian(out, lengthAt, static_cast<long>(out.size() - lengthAt - 4), 4);
+  PutBigEndian(out, kTrackLengthAt, static_cast<long>(out.size() - kTrackDataAt), 4);
   return true;
 }
 
