@@ -85,7 +85,8 @@ char* PutVarLength(char* at, long value) {
 }
 
 // Writes one channel event whose delta and data bytes are in range; its end.
-char* PutChannelEvent(char* at, long delta, int status, int channel, std::initializer_list<long> data) {
+char* PutChannelEvent(char* at, long delta, int status, int channel,
+                      std::initializer_list<long> data) {
   at = PutVarLength(at, delta);
   *at++ = static_cast<char>(status | channel);
   for (long byte : data) *at++ = static_cast<char>(byte);
@@ -100,12 +101,16 @@ NoteEvents LeaveOut(MidiBytes& out, std::size_t before, NoteEvents why) {
 
 }  // namespace
 
-long NoteTicks(const NumberText& duration, bool dotted) { return TicksOf(NumberOrZero(duration), dotted); }
+long NoteTicks(const NumberText& duration, bool dotted) {
+  return TicksOf(NumberOrZero(duration), dotted);
+}
 
 long MidiNoteNumber(const std::string& note, const NumberText& octave) {
   if (note == "p") return kRest;
   long number = 0;
-  if (!NoteNumberOf(note, NumberOrZero(octave), number)) throw std::overflow_error("octave overflow");
+  if (!NoteNumberOf(note, NumberOrZero(octave), number)) {
+    throw std::overflow_error("octave overflow");
+  }
   return number;
 }
 
@@ -143,13 +148,17 @@ NoteEvents AppendNoteEvents(const MelodyRecord& record, MidiBytes& out) {
   long pendingRest = 0;
   for (const NoteRecord& note : record.Notes) {
     long duration = 0;
-    if (!ReadNumberOrZero(note.Duration, duration)) return LeaveOut(out, before, NoteEvents::LeftOut);
+    if (!ReadNumberOrZero(note.Duration, duration)) {
+      return LeaveOut(out, before, NoteEvents::LeftOut);
+    }
     const long ticks = TicksOf(duration, note.Dotted);
     long number = kRest;
     if (note.Note != "p") {
       long octave = 0;
       if (!ReadNumberOrZero(note.Octave, octave)) return LeaveOut(out, before, NoteEvents::LeftOut);
-      if (!NoteNumberOf(note.Note, octave, number)) return LeaveOut(out, before, NoteEvents::Overflow);
+      if (!NoteNumberOf(note.Note, octave, number)) {
+        return LeaveOut(out, before, NoteEvents::Overflow);
+      }
     }
     // A b in octave -1 numbers -1 too, and sounds as the rest it reads as.
     if (number == kRest) {

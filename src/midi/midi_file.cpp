@@ -107,7 +107,8 @@ bool AppendFixedEvents(const MelodyRecord& record, MidiBytes& out) {
   }
   AppendChannelEvent(out, 0, kController, kFirstChannel, {kChannelVolume, 127});
   AppendFixed(out, kTempo5Seconds);
-  return AppendChannelEvent(out, 0, kProgramChange, kFirstChannel, {record.Instrument.Number().value_or(-1)});
+  const long instrument = record.Instrument.Number().value_or(-1);
+  return AppendChannelEvent(out, 0, kProgramChange, kFirstChannel, {instrument});
 }
 
 }  // namespace
