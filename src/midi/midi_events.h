@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
@@ -23,9 +24,12 @@ long NoteTicks(const NoteValue& duration, bool dotted);
 // std::overflow_error.
 long MidiNoteNumber(std::string_view note, const NoteValue& octave);
 
+// The largest quantity the format's 28 bits hold.
+inline constexpr long kLargestVarLength = 0x0FFFFFFF;
+
 // Appends a variable-length quantity: 7-bit groups, most significant first,
 // bit 7 set on every byte but the last (154 gives 81 1A). Throws
-// std::out_of_range below 0 or above the 28 bits the format allows.
+// std::out_of_range below 0 or above kLargestVarLength.
 void AppendVarLength(MidiBytes& out, long value);
 
 // The same quantity as bytes of its own.
@@ -35,15 +39,26 @@ MidiBytes VarLength(long value);
 inline constexpr int kFirstChannel = 0;
 
 // Appends one channel event: the delta, the status with the channel in its
-// low nibble, then the data bytes. Throws std::out_of_range for a data byte
-// outside 0 to 127 (it would read as a status byte).
-void AppendChannelEvent(MidiBytes& out, long delta, int status, int channel,
+// low nibble, then the data bytes. False, with nothing appended, for a delta
+// outside 0 to kLargestVarLength or a data byte outside 0 to 127 (it would
+// read as a status byte).
+bool AppendChannelEvent(MidiBytes& out, long delta, int status, int channel,
                         std::initializer_list<long> data);
 
+// What became of a melody's note events.
+enum class NoteEvents {
+  Written,
+  // A duration or octave that is not a number, or a note number that is not
+  // a data byte: out holds none of the notes.
+  LeftOut,
+  // An octave whose arithmetic does not fit in a long: out holds none of
+  // the notes, and the file as a whole fails.
+  Overflow,
+};
+
 // Appends the note-on and note-off of every sounding note; rests lengthen the
-// delta of the next note-on and trailing rests are dropped. Throws when a
-// note's duration or octave is not a number or gives an out-of-range byte;
-// out then holds the events before that note.
-void AppendNoteEvents(const MelodyRecord& record, MidiBytes& out);
+// delta of the next note-on and trailing rests are dropped. The first note
+// that cannot be converted decides the outcome.
+NoteEvents AppendNoteEvents(const MelodyRecord& record, MidiBytes& out);
 
 }  // namespace tv

@@ -1,7 +1,7 @@
 #include "midi/midi_file.h"
 
-#include <exception>
-#include <stdexcept>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "core/atomic_file.h"
@@ -14,12 +14,20 @@ namespace {
 constexpr int kController = 0xB0;
 constexpr int kProgramChange = 0xC0;
 constexpr long kChannelVolume = 7;
+constexpr int kCopyrightNotice = 0x02;
+constexpr int kTrackName = 0x03;
 // The fixed tempo event: five seconds a quarter note.
 constexpr double kQuarterSeconds = 5.0;
 // Ticks per quarter note: a division with bit 15 set would mean SMPTE time.
 constexpr long kLargestDivision = 0x7FFF;
 
-constexpr char kHeader[] = "MThd\0\0\0\x06\0\0\0\x01";
+// The header chunk (format 0, one track, then the division) and the track
+// chunk's tag and length, both numbers filled in once known.
+constexpr char kFileStart[] = "MThd\0\0\0\x06\0\0\0\x01" "\0\0" "MTrk" "\0\0\0\0";
+constexpr std::size_t kDivisionAt = 12;
+constexpr std::size_t kTrackLengthAt = 18;
+constexpr std::size_t kTrackDataAt = 22;
+
 constexpr char kTempo5Seconds[] = "\0\xFF\x51\x03\x4C\x4B\x40";
 constexpr char kEndOfTrack[] = "\0\xFF\x2F\0";
 
@@ -33,71 +41,93 @@ void PutBigEndian(MidiBytes& out, std::size_t at, long value, int width) {
   for (int i = 0; i < width; ++i) out[at + i] = static_cast<char>((value >> (8 * (width - 1 - i))) & 0xFF);
 }
 
-void AppendBigEndian(MidiBytes& out, long value, int width) {
-  out.append(static_cast<std::size_t>(width), '\0');
-  PutBigEndian(out, out.size() - static_cast<std::size_t>(width), value, width);
-}
-
-// The melody's tempo lives in the division; the tempo event is fixed.
+// The melody's tempo lives in the division; the tempo event is fixed. 0 when
+// the beat is not a number or gives no usable division.
 long Division(const NumberText& beat) {
-  double scaled = static_cast<double>(beat.Int()) * 385 / 120;
-  long division = RoundHalfEven(static_cast<double>(RoundHalfEven(scaled)) / 2);
-  if (division < 1 || division > kLargestDivision) throw std::out_of_range("no usable division");
-  return division;
+  const std::optional<long> bpm = beat.Number();
+  // The division is about 1.6 times the beat: a beat outside these bounds
+  // gives none, and might not even round within a long.
+  if (!bpm || *bpm < 1 || *bpm > kLargestDivision) return 0;
+  const double scaled = static_cast<double>(*bpm) * 385 / 120;
+  const long division = RoundHalfEven(static_cast<double>(RoundHalfEven(scaled)) / 2);
+  return division <= kLargestDivision ? division : 0;
 }
 
-void AppendMetaText(MidiBytes& out, int type, const std::string& utf8) {
-  // ASCII is its own Windows-1252: most texts need no copy.
-  const bool ascii = IsAscii(utf8);
-  const std::string converted = ascii ? std::string() : Utf8ToWindows1252(utf8);
-  const std::string_view text = ascii ? std::string_view(utf8) : converted;
-  out += '\0';
-  out += '\xFF';
-  out += static_cast<char>(type);
-  AppendVarLength(out, static_cast<long>(text.size()));
-  out += text;
+// How many bytes at the front are ASCII, looked at eight at a time.
+std::size_t AsciiPrefixLength(std::string_view text) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  std::size_t at = 0;
+  for (std::uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
+    std::memcpy(&word, text.data() + at, sizeof word);
+    if ((word & kHighBits) != 0) break;
+  }
+  while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
+  return at;
 }
 
-void AppendFixedEvents(const MelodyRecord& record, MidiBytes& out) {
-  AppendMetaText(out, 0x02, record.Credits);
-  AppendMetaText(out, 0x03, record.VersionText);
+// Appends the text in Windows-1252 with no copy of its own: runs of ASCII
+// (their own Windows-1252) as they are, each other character converted alone.
+void AppendWindows1252(MidiBytes& out, std::string_view utf8) {
+  while (!utf8.empty()) {
+    const std::size_t ascii = AsciiPrefixLength(utf8);
+    out.append(utf8.data(), ascii);
+    utf8.remove_prefix(ascii);
+    if (utf8.empty()) return;
+    const std::size_t length = DecodeUtf8Char(utf8).length;
+    out += Utf8ToWindows1252(utf8.substr(0, length));  // one byte, in the string itself
+    utf8.remove_prefix(length);
+  }
+}
+
+// A meta event holding a text, one byte a character; false when its length
+// is beyond the format.
+bool AppendMetaText(MidiBytes& out, int type, std::string_view utf8) {
+  // The length is known once the text is converted: one byte is kept for
+  // it, and widened for a text of more than 127 characters.
+  const char head[] = {'\0', '\xFF', static_cast<char>(type), '\0'};
+  out.append(head, sizeof head);
+  const std::size_t lengthAt = out.size() - 1;
+  AppendWindows1252(out, utf8);
+  const std::size_t length = out.size() - lengthAt - 1;
+  if (length < 0x80) {
+    out[lengthAt] = static_cast<char>(length);
+    return true;
+  }
+  if (length > static_cast<std::size_t>(kLargestVarLength)) return false;
+  out.replace(lengthAt, 1, VarLength(static_cast<long>(length)));
+  return true;
+}
+
+// The events before the notes; false when one cannot be built. An instrument
+// that is not a number fails as one outside 0 to 127 does.
+bool AppendFixedEvents(const MelodyRecord& record, MidiBytes& out) {
+  if (!AppendMetaText(out, kCopyrightNotice, record.Credits) ||
+      !AppendMetaText(out, kTrackName, record.VersionText)) {
+    return false;
+  }
   AppendChannelEvent(out, 0, kController, kFirstChannel, {kChannelVolume, 127});
   AppendFixed(out, kTempo5Seconds);
-  AppendChannelEvent(out, 0, kProgramChange, kFirstChannel, {record.Instrument.Int()});
-}
-
-// A value beyond the writer's arithmetic fails the whole file (it would
-// otherwise be saved and reported with no notes at all); any other fault
-// leaves the notes out.
-void AppendNoteEventsOrNone(const MelodyRecord& record, MidiBytes& out) {
-  const std::size_t before = out.size();
-  try {
-    AppendNoteEvents(record, out);
-  } catch (const std::overflow_error&) {
-    throw;
-  } catch (const std::exception&) {
-    out.resize(before);
-  }
+  const long instrument = record.Instrument.Number().value_or(-1);
+  return AppendChannelEvent(out, 0, kProgramChange, kFirstChannel, {instrument});
 }
 
 }  // namespace
 
 bool BuildMidiFile(const MelodyRecord& record, MidiBytes& out) {
   out.clear();
-  try {
-    AppendFixed(out, kHeader);
-    AppendBigEndian(out, Division(record.DefaultBeat), 2);
-    out += "MTrk";
-    const std::size_t lengthAt = out.size();
-    AppendBigEndian(out, 0, 4);  // the track length, known at the end
-    AppendFixedEvents(record, out);
-    AppendNoteEventsOrNone(record, out);
-    AppendFixed(out, kEndOfTrack);
-    PutBigEndian(out, lengthAt, static_cast<long>(out.size() - lengthAt - 4), 4);
-  } catch (const std::exception&) {
+  const long division = Division(record.DefaultBeat);
+  if (division == 0) return false;
+  AppendFixed(out, kFileStart);
+  PutBigEndian(out, kDivisionAt, division, 2);
+  // A value beyond the writer's arithmetic fails the whole file (it would
+  // otherwise be saved and reported with no notes at all); any other fault
+  // in the notes leaves them out.
+  if (!AppendFixedEvents(record, out) || AppendNoteEvents(record, out) == NoteEvents::Overflow) {
     out.clear();
     return false;
   }
+  AppendFixed(out, kEndOfTrack);
+  PutBigEndian(out, kTrackLengthAt, static_cast<long>(out.size() - kTrackDataAt), 4);
   return true;
 }
 
@@ -108,13 +138,15 @@ std::optional<MidiBytes> MidiFileBytes(const MelodyRecord& record) {
 }
 
 std::optional<double> MelodySeconds(const MelodyRecord& record) {
+  const long division = Division(record.DefaultBeat);
+  if (division == 0) return std::nullopt;
+  long ticks = 0;
   try {
-    long ticks = 0;
     for (const NoteRecord& note : record.Notes) ticks += NoteTicks(note.Duration, note.Dotted);
-    return static_cast<double>(ticks) * kQuarterSeconds / static_cast<double>(Division(record.DefaultBeat));
-  } catch (const std::exception&) {
+  } catch (const NotANumber&) {
     return std::nullopt;
   }
+  return static_cast<double>(ticks) * kQuarterSeconds / static_cast<double>(division);
 }
 
 bool WriteMidiFile(const MelodyRecord& record) {

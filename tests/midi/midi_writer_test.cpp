@@ -46,6 +46,17 @@ TEST(MidiFile, WholeFileOfTheWorkedExample) {
   EXPECT_EQ(ToHex(MidiFileBytes(record).value()), ToHex(expected));
 }
 
+TEST(MidiFile, AMetaTextOfMoreThan127CharactersGetsALongerLength) {
+  MelodyRecord record = Parsed("T:d=4,o=5,b=125:c");
+  record.VersionText.clear();
+  record.Credits.clear();
+  for (int i = 0; i < 200; ++i) record.Credits += "\xC3\xA9";  // 200 characters, 400 bytes
+  std::string file = MidiFileBytes(record).value();
+  EXPECT_EQ(ToHex(file.substr(22, 5)), "00 FF 02 81 48");
+  EXPECT_EQ(file.substr(27, 200), std::string(200, '\xE9'));
+  EXPECT_EQ(ToHex(file.substr(227, 4)), "00 FF 03 00");
+}
+
 TEST(MidiFile, TrackLengthCountsTheBytesAfterIt) {
   MelodyRecord record = Parsed(kSampleMelody);
   std::string file = MidiFileBytes(record).value();
@@ -72,6 +83,8 @@ TEST(MidiFile, RestsBeforeBetweenAndAfterNotes) {
       {"T:d=4,o=5,b=125:p,8p", "00 FF 2F 00"},
       // dotted sixteenth 7 ticks, dotted thirty-second 4
       {"T:d=4,o=5,b=125:16c.,32d#.", "00 90 3C 64 07 80 3C 00 00 90 3F 64 04 80 3F 00 00 FF 2F 00"},
+      // a b in octave -1 has the rest's number, -1, and rests
+      {"T:d=4,o=-1,b=125:b,c5", "13 90 3C 64 13 80 3C 00 00 FF 2F 00"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(NotesAndEnd(Parsed(c.rtttl)), c.events) << c.rtttl;
