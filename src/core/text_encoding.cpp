@@ -1,6 +1,8 @@
 #include "core/text_encoding.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace tv {
 namespace {
@@ -108,15 +110,23 @@ std::string Windows1252ToUtf8(const std::string& bytes) {
   return out;
 }
 
-std::string Utf8ToWindows1252(std::string_view utf8) {
-  if (IsAscii(utf8)) return std::string(utf8);
-  std::string out;
-  out.reserve(utf8.size());
+void AppendWindows1252(std::string& out, std::string_view utf8) {
   while (!utf8.empty()) {
+    // Runs of ASCII are their own Windows-1252, and most of every text.
+    const std::size_t ascii = AsciiPrefixLength(utf8);
+    out.append(utf8.data(), ascii);
+    utf8.remove_prefix(ascii);
+    if (utf8.empty()) return;
     const Utf8Char c = DecodeUtf8Char(utf8);
     utf8.remove_prefix(c.length);
     out += Windows1252Byte(c.code);
   }
+}
+
+std::string Utf8ToWindows1252(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  AppendWindows1252(out, utf8);
   return out;
 }
 
@@ -124,11 +134,18 @@ std::string ToUtf8(const std::string& bytes) {
   return IsValidUtf8(bytes) ? bytes : Windows1252ToUtf8(bytes);
 }
 
-bool IsAscii(std::string_view text) {
-  unsigned char any = 0;
-  for (char c : text) any |= static_cast<unsigned char>(c);
-  return any < 0x80;
+std::size_t AsciiPrefixLength(std::string_view text) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  std::size_t at = 0;
+  for (std::uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
+    std::memcpy(&word, text.data() + at, sizeof word);
+    if ((word & kHighBits) != 0) break;
+  }
+  while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
+  return at;
 }
+
+bool IsAscii(std::string_view text) { return AsciiPrefixLength(text) == text.size(); }
 
 std::size_t Utf8OffsetOfCharacter(std::string_view utf8, std::size_t index) {
   std::size_t offset = 0;

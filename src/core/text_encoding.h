@@ -38,6 +38,8 @@ std::string Windows1252ToUtf8(const std::string& bytes);
 // Single-byte text for formats that carry one byte per character; a
 // character Windows-1252 lacks becomes "?".
 std::string Utf8ToWindows1252(std::string_view utf8);
+// The same, appended to out.
+void AppendWindows1252(std::string& out, std::string_view utf8);
 
 // Text from an older installation may be Windows-1252: anything that is not
 // valid UTF-8 is read as such.
@@ -45,6 +47,8 @@ std::string ToUtf8(const std::string& bytes);
 
 // True when every byte is ASCII: each one is then a character of its own.
 bool IsAscii(std::string_view text);
+// How many bytes at the front are ASCII, looked at eight at a time.
+std::size_t AsciiPrefixLength(std::string_view text);
 
 // Byte offset just past the character that starts at byte offset `at`.
 inline std::size_t NextCharacterOffset(std::string_view text, std::size_t at) {

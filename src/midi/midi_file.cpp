@@ -1,7 +1,5 @@
 #include "midi/midi_file.h"
 
-#include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "core/atomic_file.h"
@@ -51,32 +49,6 @@ long Division(const NumberText& beat) {
   const double scaled = static_cast<double>(*bpm) * 385 / 120;
   const long division = RoundHalfEven(static_cast<double>(RoundHalfEven(scaled)) / 2);
   return division <= kLargestDivision ? division : 0;
-}
-
-// How many bytes at the front are ASCII, looked at eight at a time.
-std::size_t AsciiPrefixLength(std::string_view text) {
-  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-  std::size_t at = 0;
-  for (std::uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
-    std::memcpy(&word, text.data() + at, sizeof word);
-    if ((word & kHighBits) != 0) break;
-  }
-  while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
-  return at;
-}
-
-// Appends the text in Windows-1252 with no copy of its own: runs of ASCII
-// (their own Windows-1252) as they are, each other character converted alone.
-void AppendWindows1252(MidiBytes& out, std::string_view utf8) {
-  while (!utf8.empty()) {
-    const std::size_t ascii = AsciiPrefixLength(utf8);
-    out.append(utf8.data(), ascii);
-    utf8.remove_prefix(ascii);
-    if (utf8.empty()) return;
-    const std::size_t length = DecodeUtf8Char(utf8).length;
-    out += Utf8ToWindows1252(utf8.substr(0, length));  // one byte, in the string itself
-    utf8.remove_prefix(length);
-  }
 }
 
 // A meta event holding a text, one byte a character; false when its length
