@@ -50,21 +50,27 @@ struct KeypadState {
   LetterKey letter{'\0', 0};
 };
 
-void AppendKeyGroup(std::string& out, const NoteRecord& note, int baseOctave, KeypadState& state) {
+// A note's octave presses, letter presses, sharp and blank, besides its
+// duration group.
+constexpr std::size_t kMostKeysBesidesGroup = kPhoneOctaves + 3 + 1 + 1;
+
+void AppendKeyGroup(KeyText& keys, const NoteRecord& note, int baseOctave, KeypadState& state) {
   const int octave = OctaveInWindow(note.Octave.Int(), baseOctave, kPhoneOctaves);
   const long group = DurationGroup(note.Duration);
   if (std::optional<LetterKey> letter = LetterKeyOf(note.Note)) state.letter = *letter;
+  char* out = keys.Room(kMostKeysBesidesGroup + static_cast<std::size_t>(group));
   if (octave != state.octave) {
-    AppendRepeatedKey(out, '1', octave);
+    out = PutRepeated(out, '1', octave);
     state.octave = octave;
   }
-  AppendRepeatedKey(out, state.letter.key, state.letter.presses);
-  if (IsSharp(note)) out += '7';
+  out = PutRepeated(out, state.letter.key, state.letter.presses);
+  if (IsSharp(note)) *out++ = '7';
   if (group != state.group) {
-    AppendRepeatedKey(out, '0', group);
+    out = PutRepeated(out, '0', group);
     state.group = group;
   }
-  out += ' ';
+  *out++ = ' ';
+  keys.WrittenTo(out);
 }
 
 }  // namespace
@@ -75,14 +81,13 @@ std::string ConvertMotorolaKeys(MelodyRecord& melody, std::string& messages, int
   if (baseOctave == kUnsetBaseOctave) baseOctave = kDefaultBaseOctave;
   return ConvertUnlessNotANumber(messages, dialogs, [&] {
     KeypadState state;
-    std::string result;
-    result.reserve(melody.Notes.size() * 8);
-    for (const NoteRecord& note : melody.Notes) AppendKeyGroup(result, note, baseOctave, state);
+    KeyText keys(melody.Notes.size() * 8);
+    for (const NoteRecord& note : melody.Notes) AppendKeyGroup(keys, note, baseOctave, state);
     messages =
         "Introduce la melodia en tu móvil pulsando las teclas indicadas.\r\n\r\n"
         "No debes introducir los espacios. Tonoverbena los muestra solo para facilitar la "
         "lectura\r\n\r\n";
-    return result;
+    return keys.Take();
   });
 }
 

@@ -11,31 +11,34 @@ constexpr int kPhoneOctaves = 3;
 constexpr long kLowestOctave = 4;
 constexpr long kHighestOctave = 7;
 
+constexpr int kLevels = 6;  // whole notes to 32nds
+
 // What the phone's composer has set, and what the melody last asked for.
 struct ComposerState {
   int level = 3;          // a quarter note
   int octave = 1;
   int lastLevel = 0;      // the level of the previous note or pause
-  std::string keyDigit;   // the key of the previous note
+  char keyDigit = '\0';   // the key of the previous note; none before the first
 };
 
+// A dotted note's "(", digit and ")", its level keys (from no level yet to
+// the shortest), sharp, octave steps and blank.
+constexpr std::size_t kMostKeysPerNote = 3 + kLevels + 1 + (kPhoneOctaves - 1) + 1;
+
 // "8" shortens by one level, "9" lengthens by one.
-void AppendLevelKeys(std::string& out, int level, int remembered) {
-  if (level > remembered) {
-    AppendRepeatedKey(out, '8', level - remembered);
-  } else {
-    AppendRepeatedKey(out, '9', remembered - level);
-  }
+char* AppendLevelKeys(char* out, int level, int remembered) {
+  if (level > remembered) return PutRepeated(out, '8', level - remembered);
+  return PutRepeated(out, '9', remembered - level);
 }
 
 // "*" steps the octave 1, 2, 3 and back to 1.
-void AppendOctaveKeys(std::string& out, int octave, int remembered) {
-  AppendRepeatedKey(out, '*', octave > remembered ? octave - remembered
-                                                  : kPhoneOctaves - remembered + octave);
+char* AppendOctaveKeys(char* out, int octave, int remembered) {
+  return PutRepeated(out, '*', octave > remembered ? octave - remembered
+                                                   : kPhoneOctaves - remembered + octave);
 }
 
-void AppendKeyGroup(std::string& out, const NoteRecord& note, std::size_t position, int baseOctave,
-                    ComposerState& state, std::string& messages) {
+char* AppendKeyGroup(char* out, const NoteRecord& note, std::size_t position, int baseOctave,
+                     ComposerState& state, std::string& messages) {
   const long melodyOctave = note.Octave.Int();
   if (melodyOctave > kHighestOctave || melodyOctave < kLowestOctave) {
     AppendNoteLine(messages, "Error > ", position, " está fuera del rango de octavas");
@@ -49,30 +52,27 @@ void AppendKeyGroup(std::string& out, const NoteRecord& note, std::size_t positi
   const int level = state.lastLevel;
 
   if (IsPause(note)) {
-    out += '0';
-    AppendLevelKeys(out, level, state.level);
-    out += ' ';
-    return;
+    *out++ = '0';
+    out = AppendLevelKeys(out, level, state.level);
+    *out++ = ' ';
+    return out;
   }
 
   if (std::optional<char> digit = NoteKeyDigit(note.Note)) state.keyDigit = *digit;
-  if (note.Dotted) {
-    out += '(';
-    out += state.keyDigit;
-    out += ')';
-  } else {
-    out += state.keyDigit;
-  }
+  if (note.Dotted) *out++ = '(';
+  if (state.keyDigit != '\0') *out++ = state.keyDigit;
+  if (note.Dotted) *out++ = ')';
   if (level != state.level) {
-    AppendLevelKeys(out, level, state.level);
+    out = AppendLevelKeys(out, level, state.level);
     state.level = level;
   }
-  if (IsSharp(note)) out += '#';
+  if (IsSharp(note)) *out++ = '#';
   if (octave != state.octave) {
-    AppendOctaveKeys(out, octave, state.octave);
+    out = AppendOctaveKeys(out, octave, state.octave);
     state.octave = octave;
   }
-  out += ' ';
+  *out++ = ' ';
+  return out;
 }
 
 }  // namespace
@@ -89,12 +89,12 @@ std::string ConvertNokiaKeys(MelodyRecord& melody, std::string& messages, int ba
       messages += "ERROR: La melodia excede el máximo de 50 notas\r\n";
     }
     ComposerState state;
-    std::string result;
-    result.reserve(melody.Notes.size() * 6);
+    KeyText keys(melody.Notes.size() * 6);
     for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
-      AppendKeyGroup(result, melody.Notes[i], i + 1, baseOctave, state, messages);
+      keys.WrittenTo(AppendKeyGroup(keys.Room(kMostKeysPerNote), melody.Notes[i], i + 1,
+                                    baseOctave, state, messages));
     }
-    return result;
+    return keys.Take();
   });
 }
 

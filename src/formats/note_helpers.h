@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -81,14 +82,59 @@ class ComputedOnce {
 
 // The 1-based place of a melody octave in the window of span octaves that
 // starts at baseOctave; octaves outside the window fold onto its nearest end.
-int OctaveInWindow(long octave, int baseOctave, int span);
+// In line, as the next two: the keypress converters ask for every note.
+inline int OctaveInWindow(long octave, int baseOctave, int span) {
+  long place = octave - baseOctave + 1;
+  return static_cast<int>(std::clamp<long>(place, 1, span));
+}
 
 // The keypad digit of a note letter, c "1" to b "7"; nothing for any other.
-std::optional<char> NoteKeyDigit(const std::string& note);
+inline std::optional<char> NoteKeyDigit(const std::string& note) {
+  switch (note.empty() ? '\0' : note[0]) {
+    case 'c': return '1';
+    case 'd': return '2';
+    case 'e': return '3';
+    case 'f': return '4';
+    case 'g': return '5';
+    case 'a': return '6';
+    case 'b': return '7';
+    default: return std::nullopt;
+  }
+}
 
-// Appends a key pressed the given number of times; nothing for 0 or fewer.
-inline void AppendRepeatedKey(std::string& out, char key, long times) {
-  if (times > 0) out.append(static_cast<std::size_t>(times), key);
+// The text of a keypress converter. Each note asks for room for its longest
+// group and writes its keys through a plain pointer, which stays in a
+// register: appending to a std::string is a call per key, and a cursor kept
+// in an object is read back after every key written.
+class KeyText {
+ public:
+  explicit KeyText(std::size_t expectedKeys) { Grow(expectedKeys); }
+
+  // Where the next count keys go.
+  char* Room(std::size_t count) {
+    if (static_cast<std::size_t>(limit_ - end_) < count) Grow(count);
+    return end_;
+  }
+
+  // The keys written from Room's pointer end at end.
+  void WrittenTo(char* end) { end_ = end; }
+
+  // The keys written, in the storage they were written in.
+  std::string Take();
+
+ private:
+  void Grow(std::size_t count);
+
+  std::string text_;
+  char* end_ = nullptr;
+  char* limit_ = nullptr;
+};
+
+// Writes a key pressed the given number of times (nothing for 0 or fewer)
+// and gives where the next key goes.
+inline char* PutRepeated(char* out, char key, long times) {
+  for (long press = 0; press < times; ++press) *out++ = key;
+  return out;
 }
 
 inline bool IsPause(const NoteRecord& note) { return note.Note == "p"; }
