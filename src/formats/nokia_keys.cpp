@@ -1,5 +1,7 @@
 #include "formats/nokia_keys.h"
 
+#include <cstdlib>
+
 #include "formats/note_error_lines.h"
 #include "formats/note_helpers.h"
 
@@ -25,16 +27,15 @@ struct ComposerState {
 // the shortest), sharp, octave steps and blank.
 constexpr std::size_t kMostKeysPerNote = 3 + kLevels + 1 + (kPhoneOctaves - 1) + 1;
 
-// "8" shortens by one level, "9" lengthens by one.
+// "8" shortens by one level, "9" lengthens by one; nothing when it stays.
 char* AppendLevelKeys(char* out, int level, int remembered) {
-  if (level > remembered) return PutRepeated(out, '8', level - remembered);
-  return PutRepeated(out, '9', remembered - level);
+  return PutRepeated(out, level > remembered ? '8' : '9', std::abs(level - remembered));
 }
 
-// "*" steps the octave 1, 2, 3 and back to 1.
+// "*" steps the octave 1, 2, 3 and back to 1; nothing when it stays.
 char* AppendOctaveKeys(char* out, int octave, int remembered) {
-  return PutRepeated(out, '*', octave > remembered ? octave - remembered
-                                                   : kPhoneOctaves - remembered + octave);
+  return PutRepeated(out, '*', octave >= remembered ? octave - remembered
+                                                    : kPhoneOctaves - remembered + octave);
 }
 
 char* AppendKeyGroup(char* out, const NoteRecord& note, std::size_t position, int baseOctave,
@@ -59,18 +60,14 @@ char* AppendKeyGroup(char* out, const NoteRecord& note, std::size_t position, in
   }
 
   if (std::optional<char> digit = NoteKeyDigit(note.Note)) state.keyDigit = *digit;
-  if (note.Dotted) *out++ = '(';
+  out = PutIf(out, '(', note.Dotted);
   if (state.keyDigit != '\0') *out++ = state.keyDigit;
-  if (note.Dotted) *out++ = ')';
-  if (level != state.level) {
-    out = AppendLevelKeys(out, level, state.level);
-    state.level = level;
-  }
-  if (IsSharp(note)) *out++ = '#';
-  if (octave != state.octave) {
-    out = AppendOctaveKeys(out, octave, state.octave);
-    state.octave = octave;
-  }
+  out = PutIf(out, ')', note.Dotted);
+  out = AppendLevelKeys(out, level, state.level);
+  state.level = level;
+  out = PutIf(out, '#', IsSharp(note));
+  out = AppendOctaveKeys(out, octave, state.octave);
+  state.octave = octave;
   *out++ = ' ';
   return out;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,18 +89,25 @@ inline int OctaveInWindow(long octave, int baseOctave, int span) {
   return static_cast<int>(std::clamp<long>(place, 1, span));
 }
 
+// The keypad digits of the note letters, c "1" to b "7", by character: a
+// table, as the letters of a melody are no pattern a switch's jump predicts.
+inline constexpr std::array<char, 256> kNoteKeyDigits = [] {
+  std::array<char, 256> digits{};
+  digits['c'] = '1';
+  digits['d'] = '2';
+  digits['e'] = '3';
+  digits['f'] = '4';
+  digits['g'] = '5';
+  digits['a'] = '6';
+  digits['b'] = '7';
+  return digits;
+}();
+
 // The keypad digit of a note letter, c "1" to b "7"; nothing for any other.
 inline std::optional<char> NoteKeyDigit(const std::string& note) {
-  switch (note.empty() ? '\0' : note[0]) {
-    case 'c': return '1';
-    case 'd': return '2';
-    case 'e': return '3';
-    case 'f': return '4';
-    case 'g': return '5';
-    case 'a': return '6';
-    case 'b': return '7';
-    default: return std::nullopt;
-  }
+  const char digit = note.empty() ? '\0' : kNoteKeyDigits[static_cast<unsigned char>(note[0])];
+  if (digit == '\0') return std::nullopt;
+  return digit;
 }
 
 // The text of a keypress converter. Each note asks for room for its longest
@@ -108,11 +116,15 @@ inline std::optional<char> NoteKeyDigit(const std::string& note) {
 // in an object is read back after every key written.
 class KeyText {
  public:
+  // Past the room asked for, where PutRepeated and PutIf may store keys that
+  // the next ones overwrite.
+  static constexpr std::size_t kSlack = 8;
+
   explicit KeyText(std::size_t expectedKeys) { Grow(expectedKeys); }
 
   // Where the next count keys go.
   char* Room(std::size_t count) {
-    if (static_cast<std::size_t>(limit_ - end_) < count) Grow(count);
+    if (static_cast<std::size_t>(limit_ - end_) < count + kSlack) Grow(count + kSlack);
     return end_;
   }
 
@@ -131,10 +143,21 @@ class KeyText {
 };
 
 // Writes a key pressed the given number of times (nothing for 0 or fewer)
-// and gives where the next key goes.
+// and gives where the next key goes. How many times follows the melody, which
+// no branch predicts: up to kSlack presses are one store.
 inline char* PutRepeated(char* out, char key, long times) {
-  for (long press = 0; press < times; ++press) *out++ = key;
-  return out;
+  if (times > static_cast<long>(KeyText::kSlack)) {
+    for (long press = 0; press < times; ++press) *out++ = key;
+    return out;
+  }
+  std::memset(out, key, KeyText::kSlack);
+  return out + std::max(times, 0L);
+}
+
+// Writes a key when pressed is true, without a branch.
+inline char* PutIf(char* out, char key, bool pressed) {
+  *out = key;
+  return out + (pressed ? 1 : 0);
 }
 
 inline bool IsPause(const NoteRecord& note) { return note.Note == "p"; }

@@ -90,12 +90,12 @@ static_assert(std::ranges::max(kType1.notePresses) <= kMostPresses &&
 // group of its dot: pause key, presses and blank.
 constexpr std::size_t kMostKeysPerNote = 1 + 1 + 2 + kMostPresses + 1 + (1 + kMostPresses + 1);
 
+// "8" twice for the window's lowest octave, none for its middle one, once
+// for its highest.
 char* AppendOctaveKeys(char* out, long melodyOctave, int baseOctave) {
-  switch (OctaveInWindow(melodyOctave, baseOctave, kSamsungOctaves)) {
-    case 1: return PutRepeated(out, '8', 2);
-    case 2: return out;
-    default: return PutRepeated(out, '8', 1);
-  }
+  static constexpr std::array<long, kSamsungOctaves> kPresses = {2, 0, 1};
+  const int place = OctaveInWindow(melodyOctave, baseOctave, kSamsungOctaves);
+  return PutRepeated(out, '8', kPresses[static_cast<std::size_t>(place - 1)]);
 }
 
 // The pause key and its duration presses, as one group.
@@ -124,7 +124,7 @@ char* AppendSamsungGroups(char* out, const SamsungType& type, const NoteRecord& 
 
   if (std::optional<char> digit = NoteKeyDigit(note.Note)) carried.keyDigit = *digit;
   if (carried.keyDigit != '\0') *out++ = carried.keyDigit;
-  if (IsSharp(note)) *out++ = type.sharpKey;
+  out = PutIf(out, type.sharpKey, IsSharp(note));
   out = AppendOctaveKeys(out, melodyOctave, baseOctave);
   out = PutRepeated(out, type.durationKey, carried.note);
   *out++ = ' ';
