@@ -20,7 +20,7 @@ namespace {
 
 constexpr double kLimitMicroseconds = 2.5;
 constexpr int kCallsPerMelody = 8;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 constexpr int kWindowSpan = 3;
 
 using Converter = std::string (*)(tv::MelodyRecord&, std::string&, int, tv::Dialogs&);
