@@ -1,7 +1,9 @@
-// What each keypress converter costs on its own over the generated corpus:
-// every melody is parsed and windowed first, outside the timing, then
-// converted a few times. The converter's own parse call finds the parse it
-// can reuse; that check is timed apart and left out of the converter's cost.
+// What each keypress converter costs on its own over the generated corpus.
+// Every melody is parsed and windowed first, outside the timing, then
+// converted once, as the dispatcher does (converting one melody over and over
+// would let the branch predictor learn its notes). The converter's own parse
+// call finds the parse it can reuse: that check is timed apart, just before,
+// and left out of the converter's cost, with the clock's own cost.
 // Prints microseconds per melody against a limit of 2.5 µs.
 #include <algorithm>
 #include <chrono>
@@ -19,7 +21,6 @@
 namespace {
 
 constexpr double kLimitMicroseconds = 2.5;
-constexpr int kCallsPerMelody = 8;
 constexpr int kRounds = 5;
 constexpr int kWindowSpan = 3;
 
@@ -44,14 +45,9 @@ class SilentDialogs : public tv::Dialogs {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::time_point since) {
-  return std::chrono::duration<double>(Clock::now() - since).count();
-}
-
 struct Timings {
   double reusedParse = 0;  // seconds in the reused-parse check alone
   double conversion = 0;   // seconds in the converter, that check included
-  std::size_t bytes = 0;
 };
 
 Timings TimeRow(const Row& row, const std::vector<std::string>& corpus) {
@@ -62,15 +58,14 @@ Timings TimeRow(const Row& row, const std::vector<std::string>& corpus) {
   for (const std::string& melody : corpus) {
     record.Rtttl = melody;
     const int base = tv::OctaveRange(record, kWindowSpan, dialogs).value_or(0);
-    auto start = Clock::now();
-    for (int call = 0; call < kCallsPerMelody; ++call) tv::ParseRtttl(record);
-    timings.reusedParse += Seconds(start);
-    start = Clock::now();
-    for (int call = 0; call < kCallsPerMelody; ++call) {
-      std::string messages;
-      timings.bytes += row.convert(record, messages, base, dialogs).size();
-    }
-    timings.conversion += Seconds(start);
+    std::string messages;
+    const auto start = Clock::now();
+    tv::ParseRtttl(record);
+    const auto parsed = Clock::now();
+    row.convert(record, messages, base, dialogs);
+    const auto converted = Clock::now();
+    timings.reusedParse += std::chrono::duration<double>(parsed - start).count();
+    timings.conversion += std::chrono::duration<double>(converted - parsed).count();
   }
   return timings;
 }
@@ -79,7 +74,7 @@ Timings TimeRow(const Row& row, const std::vector<std::string>& corpus) {
 
 int main() {
   const std::vector<std::string> corpus = tv::bench::GenerateMelodyCorpus();
-  const double calls = static_cast<double>(corpus.size()) * kCallsPerMelody;
+  const double calls = static_cast<double>(corpus.size());
   std::printf("Coste propio de cada conversor de pulsaciones, µs por melodía (límite %.1f µs)\n",
               kLimitMicroseconds);
   for (const Row& row : kRows) {
