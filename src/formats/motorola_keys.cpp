@@ -15,22 +15,29 @@ constexpr int kDefaultBaseOctave = 5;
 constexpr long kMaxDurationPresses = 1000;
 
 struct LetterKey {
-  char key;
-  long presses;
+  char key = '\0';
+  long presses = 0;
 };
 
+// By character, as NoteKeyDigit's table; presses 0 for no letter.
+constexpr std::array<LetterKey, 256> kLetterKeys = [] {
+  std::array<LetterKey, 256> keys{};
+  keys['a'] = {'2', 1};
+  keys['b'] = {'2', 2};
+  keys['c'] = {'2', 3};
+  keys['d'] = {'3', 1};
+  keys['e'] = {'3', 2};
+  keys['f'] = {'3', 3};
+  keys['g'] = {'4', 1};
+  keys['p'] = {'4', 2};
+  return keys;
+}();
+
 std::optional<LetterKey> LetterKeyOf(std::string_view note) {
-  switch (note.empty() ? '\0' : note[0]) {
-    case 'a': return LetterKey{'2', 1};
-    case 'b': return LetterKey{'2', 2};
-    case 'c': return LetterKey{'2', 3};
-    case 'd': return LetterKey{'3', 1};
-    case 'e': return LetterKey{'3', 2};
-    case 'f': return LetterKey{'3', 3};
-    case 'g': return LetterKey{'4', 1};
-    case 'p': return LetterKey{'4', 2};
-    default: return std::nullopt;
-  }
+  const LetterKey letter =
+      note.empty() ? LetterKey{} : kLetterKeys[static_cast<unsigned char>(note[0])];
+  if (letter.presses == 0) return std::nullopt;
+  return letter;
 }
 
 long DurationGroup(const NoteValue& duration) {
@@ -47,24 +54,27 @@ long DurationGroup(const NoteValue& duration) {
 struct KeypadState {
   int octave = 2;
   long group = 1;
-  LetterKey letter{'\0', 0};
+  LetterKey letter;
 };
 
-void AppendKeyGroup(std::string& out, const NoteRecord& note, int baseOctave, KeypadState& state) {
+// A note's octave presses, letter presses, sharp and blank, besides its
+// duration group.
+constexpr std::size_t kMostKeysBesidesGroup = kPhoneOctaves + 3 + 1 + 1;
+
+void AppendKeyGroup(KeyText& keys, const NoteRecord& note, int baseOctave, KeypadState& state) {
   const int octave = OctaveInWindow(note.Octave.Int(), baseOctave, kPhoneOctaves);
   const long group = DurationGroup(note.Duration);
   if (std::optional<LetterKey> letter = LetterKeyOf(note.Note.Text())) state.letter = *letter;
-  if (octave != state.octave) {
-    AppendRepeatedKey(out, '1', octave);
-    state.octave = octave;
-  }
-  AppendRepeatedKey(out, state.letter.key, state.letter.presses);
-  if (IsSharp(note)) out += '7';
-  if (group != state.group) {
-    AppendRepeatedKey(out, '0', group);
-    state.group = group;
-  }
-  out += ' ';
+  char* out = keys.Room(kMostKeysBesidesGroup + static_cast<std::size_t>(group));
+  // The octave and duration keys are pressed only when they change.
+  out = PutRepeated(out, '1', octave != state.octave ? octave : 0);
+  state.octave = octave;
+  out = PutRepeated(out, state.letter.key, state.letter.presses);
+  out = PutIf(out, '7', IsSharp(note));
+  out = PutRepeated(out, '0', group != state.group ? group : 0);
+  state.group = group;
+  *out++ = ' ';
+  keys.WrittenTo(out);
 }
 
 }  // namespace
@@ -75,14 +85,13 @@ std::string ConvertMotorolaKeys(MelodyRecord& melody, std::string& messages, int
   if (baseOctave == kUnsetBaseOctave) baseOctave = kDefaultBaseOctave;
   return ConvertUnlessNotANumber(messages, dialogs, [&] {
     KeypadState state;
-    std::string result;
-    result.reserve(melody.Notes.size() * 8);
-    for (const NoteRecord& note : melody.Notes) AppendKeyGroup(result, note, baseOctave, state);
+    KeyText keys(melody.Notes.size() * 8);
+    for (const NoteRecord& note : melody.Notes) AppendKeyGroup(keys, note, baseOctave, state);
     messages =
         "Introduce la melodia en tu móvil pulsando las teclas indicadas.\r\n\r\n"
         "No debes introducir los espacios. Tonoverbena los muestra solo para facilitar la "
         "lectura\r\n\r\n";
-    return result;
+    return keys.Take();
   });
 }
 

@@ -1,5 +1,7 @@
 #include "formats/nokia_keys.h"
 
+#include <cstdlib>
+
 #include "formats/note_error_lines.h"
 #include "formats/note_helpers.h"
 
@@ -11,31 +13,33 @@ constexpr int kPhoneOctaves = 3;
 constexpr long kLowestOctave = 4;
 constexpr long kHighestOctave = 7;
 
+constexpr int kLevels = 6;  // whole notes to 32nds
+
 // What the phone's composer has set, and what the melody last asked for.
 struct ComposerState {
   int level = 3;          // a quarter note
   int octave = 1;
   int lastLevel = 0;      // the level of the previous note or pause
-  std::string keyDigit;   // the key of the previous note
+  char keyDigit = '\0';   // the key of the previous note; none before the first
 };
 
-// "8" shortens by one level, "9" lengthens by one.
-void AppendLevelKeys(std::string& out, int level, int remembered) {
-  if (level > remembered) {
-    AppendRepeatedKey(out, '8', level - remembered);
-  } else {
-    AppendRepeatedKey(out, '9', remembered - level);
-  }
+// A dotted note's "(", digit and ")", its level keys (from no level yet to
+// the shortest), sharp, octave steps and blank.
+constexpr std::size_t kMostKeysPerNote = 3 + kLevels + 1 + (kPhoneOctaves - 1) + 1;
+
+// "8" shortens by one level, "9" lengthens by one; nothing when it stays.
+char* AppendLevelKeys(char* out, int level, int remembered) {
+  return PutRepeated(out, level > remembered ? '8' : '9', std::abs(level - remembered));
 }
 
-// "*" steps the octave 1, 2, 3 and back to 1.
-void AppendOctaveKeys(std::string& out, int octave, int remembered) {
-  AppendRepeatedKey(out, '*', octave > remembered ? octave - remembered
-                                                  : kPhoneOctaves - remembered + octave);
+// "*" steps the octave 1, 2, 3 and back to 1; nothing when it stays.
+char* AppendOctaveKeys(char* out, int octave, int remembered) {
+  return PutRepeated(out, '*', octave >= remembered ? octave - remembered
+                                                    : kPhoneOctaves - remembered + octave);
 }
 
-void AppendKeyGroup(std::string& out, const NoteRecord& note, std::size_t position, int baseOctave,
-                    ComposerState& state, std::string& messages) {
+char* AppendKeyGroup(char* out, const NoteRecord& note, std::size_t position, int baseOctave,
+                     ComposerState& state, std::string& messages) {
   const long melodyOctave = note.Octave.Int();
   if (melodyOctave > kHighestOctave || melodyOctave < kLowestOctave) {
     AppendNoteLine(messages, "Error > ", position, " está fuera del rango de octavas");
@@ -49,30 +53,23 @@ void AppendKeyGroup(std::string& out, const NoteRecord& note, std::size_t positi
   const int level = state.lastLevel;
 
   if (IsPause(note)) {
-    out += '0';
-    AppendLevelKeys(out, level, state.level);
-    out += ' ';
-    return;
+    *out++ = '0';
+    out = AppendLevelKeys(out, level, state.level);
+    *out++ = ' ';
+    return out;
   }
 
   if (std::optional<char> digit = NoteKeyDigit(note.Note.Text())) state.keyDigit = *digit;
-  if (note.Dotted) {
-    out += '(';
-    out += state.keyDigit;
-    out += ')';
-  } else {
-    out += state.keyDigit;
-  }
-  if (level != state.level) {
-    AppendLevelKeys(out, level, state.level);
-    state.level = level;
-  }
-  if (IsSharp(note)) out += '#';
-  if (octave != state.octave) {
-    AppendOctaveKeys(out, octave, state.octave);
-    state.octave = octave;
-  }
-  out += ' ';
+  out = PutIf(out, '(', note.Dotted);
+  if (state.keyDigit != '\0') *out++ = state.keyDigit;
+  out = PutIf(out, ')', note.Dotted);
+  out = AppendLevelKeys(out, level, state.level);
+  state.level = level;
+  out = PutIf(out, '#', IsSharp(note));
+  out = AppendOctaveKeys(out, octave, state.octave);
+  state.octave = octave;
+  *out++ = ' ';
+  return out;
 }
 
 }  // namespace
@@ -89,12 +86,12 @@ std::string ConvertNokiaKeys(MelodyRecord& melody, std::string& messages, int ba
       messages += "ERROR: La melodia excede el máximo de 50 notas\r\n";
     }
     ComposerState state;
-    std::string result;
-    result.reserve(melody.Notes.size() * 6);
+    KeyText keys(melody.Notes.size() * 6);
     for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
-      AppendKeyGroup(result, melody.Notes[i], i + 1, baseOctave, state, messages);
+      keys.WrittenTo(AppendKeyGroup(keys.Room(kMostKeysPerNote), melody.Notes[i], i + 1,
+                                    baseOctave, state, messages));
     }
-    return result;
+    return keys.Take();
   });
 }
 

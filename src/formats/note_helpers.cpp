@@ -33,22 +33,17 @@ void AppendNumber(std::string& out, long number) {
   out.append(digits, end.ptr);
 }
 
-int OctaveInWindow(long octave, int baseOctave, int span) {
-  long place = octave - baseOctave + 1;
-  return static_cast<int>(std::clamp<long>(place, 1, span));
+void KeyText::Grow(std::size_t count) {
+  const std::size_t used = text_.empty() ? 0 : static_cast<std::size_t>(end_ - text_.data());
+  text_.resize(std::max(2 * text_.size(), used + count));
+  end_ = text_.data() + used;
+  limit_ = text_.data() + text_.size();
 }
 
-std::optional<char> NoteKeyDigit(std::string_view note) {
-  switch (note.empty() ? '\0' : note[0]) {
-    case 'c': return '1';
-    case 'd': return '2';
-    case 'e': return '3';
-    case 'f': return '4';
-    case 'g': return '5';
-    case 'a': return '6';
-    case 'b': return '7';
-    default: return std::nullopt;
-  }
+std::string KeyText::Take() {
+  text_.resize(static_cast<std::size_t>(end_ - text_.data()));
+  end_ = limit_ = nullptr;
+  return std::move(text_);
 }
 
 }  // namespace tv

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,18 +83,88 @@ class ComputedOnce {
 
 // The 1-based place of a melody octave in the window of span octaves that
 // starts at baseOctave; octaves outside the window fold onto its nearest end.
-int OctaveInWindow(long octave, int baseOctave, int span);
+// In line, as the next two: the keypress converters ask for every note.
+inline int OctaveInWindow(long octave, int baseOctave, int span) {
+  long place = octave - baseOctave + 1;
+  return static_cast<int>(std::clamp<long>(place, 1, span));
+}
+
+// The keypad digits of the note letters, c "1" to b "7", by character: a
+// table, as the letters of a melody are no pattern a switch's jump predicts.
+inline constexpr std::array<char, 256> kNoteKeyDigits = [] {
+  std::array<char, 256> digits{};
+  digits['c'] = '1';
+  digits['d'] = '2';
+  digits['e'] = '3';
+  digits['f'] = '4';
+  digits['g'] = '5';
+  digits['a'] = '6';
+  digits['b'] = '7';
+  return digits;
+}();
 
 // The keypad digit of a note letter, c "1" to b "7"; nothing for any other.
-std::optional<char> NoteKeyDigit(std::string_view note);
+inline std::optional<char> NoteKeyDigit(std::string_view note) {
+  const char digit = note.empty() ? '\0' : kNoteKeyDigits[static_cast<unsigned char>(note[0])];
+  if (digit == '\0') return std::nullopt;
+  return digit;
+}
 
-// Appends a key pressed the given number of times; nothing for 0 or fewer.
-inline void AppendRepeatedKey(std::string& out, char key, long times) {
-  if (times > 0) out.append(static_cast<std::size_t>(times), key);
+// The text of a keypress converter. Each note asks for room for its longest
+// group and writes its keys through a plain pointer, which stays in a
+// register: appending to a std::string is a call per key, and a cursor kept
+// in an object is read back after every key written.
+class KeyText {
+ public:
+  // Past the room asked for, where PutRepeated and PutIf may store keys that
+  // the next ones overwrite.
+  static constexpr std::size_t kSlack = 8;
+
+  explicit KeyText(std::size_t expectedKeys) { Grow(expectedKeys); }
+
+  // Where the next count keys go.
+  char* Room(std::size_t count) {
+    if (static_cast<std::size_t>(limit_ - end_) < count + kSlack) Grow(count + kSlack);
+    return end_;
+  }
+
+  // The keys written from Room's pointer end at end.
+  void WrittenTo(char* end) { end_ = end; }
+
+  // The keys written, in the storage they were written in.
+  std::string Take();
+
+ private:
+  void Grow(std::size_t count);
+
+  std::string text_;
+  char* end_ = nullptr;
+  char* limit_ = nullptr;
+};
+
+// Writes a key pressed the given number of times (nothing for 0 or fewer)
+// and gives where the next key goes. How many times follows the melody, which
+// no branch predicts: up to kSlack presses are one store.
+inline char* PutRepeated(char* out, char key, long times) {
+  if (times > static_cast<long>(KeyText::kSlack)) {
+    for (long press = 0; press < times; ++press) *out++ = key;
+    return out;
+  }
+  std::memset(out, key, KeyText::kSlack);
+  return out + std::max(times, 0L);
+}
+
+// Writes a key when pressed is true, without a branch.
+inline char* PutIf(char* out, char key, bool pressed) {
+  *out = key;
+  return out + (pressed ? 1 : 0);
 }
 
 inline bool IsPause(const NoteRecord& note) { return note.Note == "p"; }
 
-inline bool IsSharp(const NoteRecord& note) { return IsOneOf('#', note.Note.Text()); }
+// A name holds "#" only last: after its character, or as that character.
+inline bool IsSharp(const NoteRecord& note) {
+  return !note.Note.empty() && note.Note.Text().back() == '#';
+}
 
 }  // namespace tv

@@ -1,6 +1,8 @@
 #include "formats/samsung_keys.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "formats/note_error_lines.h"
 #include "formats/note_helpers.h"
@@ -23,36 +25,36 @@ struct SamsungType {
   std::optional<PressTable> dotPresses;  // the pause that stands for a dot
   char durationKey;
   char pauseDurationKey;
-  std::string pauseKey;
-  std::string sharpKey;
-  std::string messagePrefix;
-  std::string tooManyNotes;
-  std::string outOfRangeEnd;
-  std::string arrowsLine;
+  char pauseKey;  // '\0': the duration keys alone stand for a pause
+  char sharpKey;
+  std::string_view messagePrefix;
+  std::string_view tooManyNotes;
+  std::string_view outOfRangeEnd;
+  std::string_view arrowsLine;
 };
 
-const SamsungType kType1{
+constexpr SamsungType kType1{
     {2, 1, 0, 4, 3, 3},
     {2, 1, 0, 4, 3, 3},
     PressTable{1, 0, 4, 3, 3, 3},
     '*',
     '*',
-    "0",
-    "#",
+    '0',
+    '#',
     "",
     "La melodía supera el máximo de notas permitidas (100).",
     " está fuera del rango de octavas.",
     "",
 };
 
-const SamsungType kType2{
+constexpr SamsungType kType2{
     {4, 3, 0, 1, 2, 2},
     {4, 4, 1, 2, 3, 3},
     std::nullopt,
     '<',
     '>',
-    "",
-    "^",
+    '\0',
+    '^',
     "Error > ",
     "Error > La melodía supera el máximo de notas permitidas (100).",
     " está fuera del rango de octavas",
@@ -65,31 +67,48 @@ struct CarriedPresses {
   long note = 0;
   long pause = 0;
   long dot = 0;
-  std::string keyDigit;
+  char keyDigit = '\0';  // none before the first note on the keypad
 };
+
+void AppendLine(std::string& messages, std::string_view line) {
+  messages += line;
+  messages += "\r\n";
+}
 
 void CarryPresses(const PressTable& table, std::optional<int> index, long& presses) {
   if (index) presses = table[static_cast<std::size_t>(*index)];
 }
 
-void AppendOctaveKeys(std::string& out, long melodyOctave, int baseOctave) {
-  switch (OctaveInWindow(melodyOctave, baseOctave, kSamsungOctaves)) {
-    case 1: out += "88"; break;
-    case 2: break;
-    default: out += '8';
-  }
+constexpr long kMostPresses = 4;
+static_assert(std::ranges::max(kType1.notePresses) <= kMostPresses &&
+              std::ranges::max(kType1.pausePresses) <= kMostPresses &&
+              std::ranges::max(*kType1.dotPresses) <= kMostPresses &&
+              std::ranges::max(kType2.notePresses) <= kMostPresses &&
+              std::ranges::max(kType2.pausePresses) <= kMostPresses);
+
+// A note's digit, sharp, two octave keys, presses and blank, then the pause
+// group of its dot: pause key, presses and blank.
+constexpr std::size_t kMostKeysPerNote = 1 + 1 + 2 + kMostPresses + 1 + (1 + kMostPresses + 1);
+
+// "8" twice for the window's lowest octave, none for its middle one, once
+// for its highest.
+char* AppendOctaveKeys(char* out, long melodyOctave, int baseOctave) {
+  static constexpr std::array<long, kSamsungOctaves> kPresses = {2, 0, 1};
+  const int place = OctaveInWindow(melodyOctave, baseOctave, kSamsungOctaves);
+  return PutRepeated(out, '8', kPresses[static_cast<std::size_t>(place - 1)]);
 }
 
 // The pause key and its duration presses, as one group.
-void AppendPauseGroup(std::string& out, const SamsungType& type, long presses) {
-  out += type.pauseKey;
-  AppendRepeatedKey(out, type.pauseDurationKey, presses);
-  out += ' ';
+char* AppendPauseGroup(char* out, const SamsungType& type, long presses) {
+  if (type.pauseKey != '\0') *out++ = type.pauseKey;
+  out = PutRepeated(out, type.pauseDurationKey, presses);
+  *out++ = ' ';
+  return out;
 }
 
-void AppendSamsungGroups(std::string& out, const SamsungType& type, const NoteRecord& note,
-                         std::size_t position, int baseOctave, CarriedPresses& carried,
-                         std::string& messages) {
+char* AppendSamsungGroups(char* out, const SamsungType& type, const NoteRecord& note,
+                          std::size_t position, int baseOctave, CarriedPresses& carried,
+                          std::string& messages) {
   const long melodyOctave = note.Octave.Int();
   if (melodyOctave < baseOctave || melodyOctave > baseOctave + 3L) {
     AppendNoteLine(messages, type.messagePrefix, position, type.outOfRangeEnd);
@@ -101,21 +120,19 @@ void AppendSamsungGroups(std::string& out, const SamsungType& type, const NoteRe
   CarryPresses(type.notePresses, index, carried.note);
   CarryPresses(type.pausePresses, index, carried.pause);
 
-  if (IsPause(note)) {
-    AppendPauseGroup(out, type, carried.pause);
-    return;
-  }
+  if (IsPause(note)) return AppendPauseGroup(out, type, carried.pause);
 
   if (std::optional<char> digit = NoteKeyDigit(note.Note.Text())) carried.keyDigit = *digit;
-  out += carried.keyDigit;
-  if (IsSharp(note)) out += type.sharpKey;
-  AppendOctaveKeys(out, melodyOctave, baseOctave);
-  AppendRepeatedKey(out, type.durationKey, carried.note);
-  out += ' ';
+  if (carried.keyDigit != '\0') *out++ = carried.keyDigit;
+  out = PutIf(out, type.sharpKey, IsSharp(note));
+  out = AppendOctaveKeys(out, melodyOctave, baseOctave);
+  out = PutRepeated(out, type.durationKey, carried.note);
+  *out++ = ' ';
   if (type.dotPresses && note.Dotted) {
     CarryPresses(*type.dotPresses, index, carried.dot);
-    AppendPauseGroup(out, type, carried.dot);
+    out = AppendPauseGroup(out, type, carried.dot);
   }
+  return out;
 }
 
 std::string ConvertSamsungKeys(const SamsungType& type, MelodyRecord& melody,
@@ -123,15 +140,15 @@ std::string ConvertSamsungKeys(const SamsungType& type, MelodyRecord& melody,
   if (!ParsedForConversion(melody, dialogs)) return "";
   if (baseOctave == kUnsetBaseOctave) baseOctave = kDefaultBaseOctave;
   return ConvertUnlessNotANumber(messages, dialogs, [&] {
-    if (!type.arrowsLine.empty()) messages += type.arrowsLine + "\r\n";
-    if (melody.Notes.size() > kSamsungMaxNotes) messages += type.tooManyNotes + "\r\n";
+    if (!type.arrowsLine.empty()) AppendLine(messages, type.arrowsLine);
+    if (melody.Notes.size() > kSamsungMaxNotes) AppendLine(messages, type.tooManyNotes);
     CarriedPresses carried;
-    std::string result;
-    result.reserve(melody.Notes.size() * 8);
+    KeyText keys(melody.Notes.size() * 8);
     for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
-      AppendSamsungGroups(result, type, melody.Notes[i], i + 1, baseOctave, carried, messages);
+      keys.WrittenTo(AppendSamsungGroups(keys.Room(kMostKeysPerNote), type, melody.Notes[i], i + 1,
+                                         baseOctave, carried, messages));
     }
-    return result;
+    return keys.Take();
   });
 }
 

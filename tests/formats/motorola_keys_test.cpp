@@ -26,6 +26,8 @@ TEST(MotorolaKeys, PressesOctaveAndDurationKeysOnlyWhenTheyChange) {
        "22200 222 2220 222000 ", kInstructions},
       {"another duration is pressed as its own number", kHeader + "3c6,4c6", 5, "222000 22200 ",
        kInstructions},
+      {"a duration of hundreds of presses fits", "Tema:d=999,o=5,b=100:c6,4c6", 5,
+       "222" + std::string(999, '0') + " 22200 ", kInstructions},
       {"dots are not written", kHeader + "4c.6", 5, "22200 ", kInstructions},
       {"a letter off the keypad repeats the previous keys", kHeader + "c6,x6", 5, "22200 222 ",
        kInstructions},
