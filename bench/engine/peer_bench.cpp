@@ -5,14 +5,14 @@
 // every ratio with its goal.
 //   peer_bench [--volcar-midi FICHERO]   also writes the corpus' MIDI files
 //                                        there (length, then bytes), for cmp
+#include <dlfcn.h>
 #include <sched.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -30,6 +30,27 @@ extern "C" {
 #include "formats/dispatched_conversion.h"
 #include "formats/phone_models.h"
 #include "midi/midi_file.h"
+
+namespace {
+
+// The name under which libgammu finds the melody held in memory (an array, as
+// its reader takes a char*), and that melody's text while it is read.
+char melodyInMemoryName[] = "/tonoverbena/melodia-en-memoria";
+const std::string* melodyInMemory = nullptr;
+
+}  // namespace
+
+// libgammu reads ring tones only by file name, through fopen64 (the symbol it
+// imports). The reserved name opens the melody held in memory, without a system
+// call; every other name goes to the C library.
+extern "C" FILE* fopen64(const char* name, const char* mode) {
+  if (melodyInMemory != nullptr && std::strcmp(name, melodyInMemoryName) == 0) {
+    return fmemopen(const_cast<char*>(melodyInMemory->data()), melodyInMemory->size(), "r");
+  }
+  using Open = FILE* (*)(const char*, const char*);
+  static const Open open = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "fopen64"));
+  return open(name, mode);
+}
 
 namespace {
 
@@ -68,50 +89,49 @@ void PrintRatio(const char* what, double ratio, Goal goal, double limit) {
               goal == Goal::AtLeast ? "≥" : "≤", limit, met ? "cumplido" : "no cumplido");
 }
 
-// libgammu reads ring tones only by file name: the melody goes into a file
-// that lives in memory (memfd) and is read through its /proc path; the output
-// goes into a memory stream.
+// The corpus as libgammu is given it: gammu's reader drops a last note that no
+// line end follows.
+Corpus WithLineEnds(const Corpus& corpus) {
+  Corpus texts;
+  texts.reserve(corpus.size());
+  for (const std::string& melody : corpus) texts.push_back(melody + "\n");
+  return texts;
+}
+
+// libgammu reads each melody from memory (see fopen64 above) and writes into a
+// memory stream.
 class Gammu {
  public:
   Gammu()
-      : fd_(memfd_create("rtttl", 0)),
-        path_("/proc/self/fd/" + std::to_string(fd_)),
-        ringtone_(std::make_unique<GSM_Ringtone>()),
+      : ringtone_(std::make_unique<GSM_Ringtone>()),
         out_(fmemopen(buffer_.data(), buffer_.size(), "w")) {
-    if (fd_ < 0 || out_ == nullptr) throw std::runtime_error("no memory file for libgammu");
+    if (out_ == nullptr) throw std::runtime_error("no memory stream for libgammu");
   }
-  ~Gammu() {
-    std::fclose(out_);
-    close(fd_);
-  }
+  ~Gammu() { std::fclose(out_); }
   Gammu(const Gammu&) = delete;
   Gammu& operator=(const Gammu&) = delete;
 
-  // Reads the melody and writes it with saver, counting the melodies it fails.
-  void Convert(const std::string& melody, GSM_Error (*saver)(FILE*, GSM_Ringtone*)) {
-    failures += Written(melody, saver) > 0 ? 0 : 1;
+  // Reads text, a melody with its line end, and writes it with saver, counting
+  // the melodies it fails.
+  void Convert(const std::string& text, GSM_Error (*saver)(FILE*, GSM_Ringtone*)) {
+    failures += Written(text, saver) > 0 ? 0 : 1;
   }
 
   std::size_t failures = 0;
 
  private:
-  long Written(const std::string& melody, GSM_Error (*saver)(FILE*, GSM_Ringtone*)) {
-    // gammu's reader drops a last note that no line end follows.
-    std::string text = melody + "\n";
-    if (ftruncate(fd_, 0) != 0 ||
-        pwrite(fd_, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) {
-      return 0;
-    }
+  long Written(const std::string& text, GSM_Error (*saver)(FILE*, GSM_Ringtone*)) {
+    melodyInMemory = &text;
     ringtone_->Format = RING_NOTETONE;
-    if (GSM_ReadRingtoneFile(path_.data(), ringtone_.get()) != ERR_NONE) return 0;
+    GSM_Error read = GSM_ReadRingtoneFile(melodyInMemoryName, ringtone_.get());
+    melodyInMemory = nullptr;
+    if (read != ERR_NONE) return 0;
     std::rewind(out_);
     if (saver(out_, ringtone_.get()) != ERR_NONE) return 0;
     std::fflush(out_);
     return std::ftell(out_);
   }
 
-  int fd_;
-  std::string path_;
   std::unique_ptr<GSM_Ringtone> ringtone_;  // too large for the stack
   std::vector<char> buffer_ = std::vector<char>(1 << 20);
   FILE* out_;
@@ -167,32 +187,7 @@ void CheckMidiBytes(const Corpus& corpus, const char* dumpPath) {
                                                  : "DISTINTOS de los del escritor anterior");
 }
 
-// Melodies per second of the writer alone: the corpus is parsed a slice at a
-// time outside the timing.
-double WritesPerSecond(const Corpus& corpus) {
-  constexpr std::size_t kSlice = 500;
-  std::vector<tv::MelodyRecord> parsed(kSlice);
-  for (tv::MelodyRecord& record : parsed) tv::InitMelodyRecord(record, "");
-  tv::MidiBytes buffer;
-  double best = 0;
-  for (int round = 0; round < kRounds; ++round) {
-    double seconds = 0;
-    for (std::size_t at = 0; at < corpus.size(); at += kSlice) {
-      const std::size_t count = std::min(kSlice, corpus.size() - at);
-      for (std::size_t i = 0; i < count; ++i) {
-        parsed[i].Rtttl = corpus[at + i];
-        tv::ParseRtttl(parsed[i]);
-      }
-      auto start = std::chrono::steady_clock::now();
-      for (std::size_t i = 0; i < count; ++i) tv::BuildMidiFile(parsed[i], buffer);
-      seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    best = std::max(best, static_cast<double>(corpus.size()) / seconds);
-  }
-  return best;
-}
-
-void MidiSideBySide(const Corpus& corpus) {
+void MidiSideBySide(const Corpus& corpus, const Corpus& gammuTexts) {
   std::printf("RTTTL → MIDI en memoria\n");
   OurMidi ours;
   std::size_t unwritten = 0;
@@ -201,27 +196,32 @@ void MidiSideBySide(const Corpus& corpus) {
     unwritten += ours.Write() != nullptr ? 0 : 1;
   });
   Gammu gammu;
-  double peer = PerSecond(corpus, [&](const std::string& m) { gammu.Convert(m, GSM_SaveRingtoneMidi); });
+  double peer =
+      PerSecond(gammuTexts, [&](const std::string& t) { gammu.Convert(t, GSM_SaveRingtoneMidi); });
   std::printf("  proyecto %.0f melodías/s (%zu sin convertir), libgammu %.0f melodías/s (%zu sin "
               "convertir)\n",
               project, unwritten / kRounds, peer, gammu.failures / kRounds);
   PrintRatio("proyecto/gammu", project / peer, Goal::AtLeast, 3.0);
+  // The writer's time is that of parse and write minus that of parsing alone,
+  // over the same melodies: each melody is written right after its parse, its
+  // record still in cache as in a real conversion.
   double parses = PerSecond(corpus, [&](const std::string& m) { ours.Parse(m); });
-  double writes = WritesPerSecond(corpus);
-  double parseShare = (1 / parses) / (1 / parses + 1 / writes);
+  double writes = 1 / (1 / project - 1 / parses);
+  double parseShare = project / parses;
   std::printf("  solo leer el RTTTL %.0f melodías/s, solo escribir el MIDI %.0f melodías/s:\n"
               "  leer %.0f %% del tiempo, escribir %.0f %%\n",
               parses, writes, 100 * parseShare, 100 * (1 - parseShare));
 }
 
-void ComposerSideBySide(const Corpus& corpus) {
+void ComposerSideBySide(const Corpus& corpus, const Corpus& gammuTexts) {
   std::printf("RTTTL → texto del compositor Nokia\n");
   tv::bench::DispatchedConversion ours(kComposerModel);
   double project = PerSecond(corpus, [&](const std::string& m) { ours.Convert(m); });
   // libgammu has no composer text of its own (the gammu program prints it);
   // its nearest in-library text writer is RTTTL.
   Gammu gammu;
-  double peer = PerSecond(corpus, [&](const std::string& m) { gammu.Convert(m, GSM_SaveRingtoneRttl); });
+  double peer =
+      PerSecond(gammuTexts, [&](const std::string& t) { gammu.Convert(t, GSM_SaveRingtoneRttl); });
   std::printf("  proyecto %.0f melodías/s (%zu sin convertir), libgammu (RTTTL → texto RTTTL) %.0f "
               "melodías/s (%zu sin convertir)\n",
               project, ours.failures / kRounds, peer, gammu.failures / kRounds);
@@ -288,8 +288,12 @@ int main(int argc, char** argv) {
   PinToOneCore();
   const Corpus corpus = tv::bench::GenerateMelodyCorpus();
   CheckMidiBytes(corpus, dumpPath);
-  MidiSideBySide(corpus);
-  ComposerSideBySide(corpus);
+  const Corpus gammuTexts = WithLineEnds(corpus);
+  std::printf("libgammu lee cada melodía de la memoria (fopen64 de un nombre reservado abre un "
+              "fmemopen sobre el texto ya preparado, sin llamadas al sistema) y escribe en un flujo "
+              "en memoria\n");
+  MidiSideBySide(corpus, gammuTexts);
+  ComposerSideBySide(corpus, gammuTexts);
   EveryRow(corpus);
   CostPerNote();
   return 0;
