@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -166,19 +167,23 @@ constexpr std::array<char, 128> kNameOfLetter = [] {
   return names;
 }();
 
-// ReadNote for the common note: one to seven ASCII bytes, with eight bytes of
-// the text from its start (textEnd bounds them). The note is read from them
-// as one word, choosing each field without branching on the note's shape:
-// notes differ at random, and mispredicted branches were most of their cost.
-// False for any other note, which is left as it was.
+// ReadNote for the common note: one to seven ASCII bytes. The note is read
+// as one word, the eight bytes of the text from its start (textEnd bounds
+// them; near it, the note alone), choosing each field without branching on
+// the note's shape: notes differ at random, and mispredicted branches were
+// most of their cost. False for any other note, which is left as it was.
 bool ReadShortNote(const NoteDefaults& defaults, std::string_view text, const char* textEnd,
                    NoteRecord& note) {
   const std::size_t size = text.size();
-  if (std::endian::native != std::endian::little || size == 0 || size > 7 ||
-      textEnd - text.data() < 8) {
-    return false;
+  if (std::endian::native != std::endian::little || size == 0 || size > 7) return false;
+  std::uint64_t word;
+  if (textEnd - text.data() >= 8) {
+    word = EightBytesAt(text.data());
+  } else {
+    char alone[8] = {};
+    std::memcpy(alone, text.data(), size);
+    word = EightBytesAt(alone);
   }
-  const std::uint64_t word = EightBytesAt(text.data());
   const auto byte = [word](std::size_t at) { return static_cast<char>(word >> (8 * at)); };
   const std::uint64_t inNote = (std::uint64_t{1} << (8 * size)) - 1;
   if ((word & inNote & 0x8080808080808080ULL) != 0 || IsMark(byte(size >= 3 ? size - 3 : 0))) {

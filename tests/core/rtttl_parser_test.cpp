@@ -64,8 +64,9 @@ MelodyRecord Parsed(const std::string& rtttl, ParseCode& code) {
   return record;
 }
 
-// Notes in a melody are read from the words of text around them; read alone,
-// they take the general way. Both must agree on every short note text.
+// Notes in a melody are read from the words of text around them (or, at its
+// end, from a copy); read alone, they take the general way. Both must agree
+// on every short note text, wherever it stands.
 TEST(ParseRtttlTest, NotesInAMelodyReadAsTheyDoAlone) {
   const std::vector<std::string> pieces = {"8", "1", "6", "c", "H", "p", "#", ".", "x", "\xC3\xA9"};
   std::vector<std::string> texts = {""};
@@ -83,18 +84,21 @@ TEST(ParseRtttlTest, NotesInAMelodyReadAsTheyDoAlone) {
   InitMelodyRecord(r, "");
   for (const std::string& text : texts) {
     if (text.empty()) continue;
-    r.Rtttl = "T:d=8,o=6,b=63:" + text + ",c,c,c,c";
-    ParseRtttl(r);
-    ASSERT_EQ(r.Notes.size(), 5u) << text;
     const NoteRecord expected = ParseNote(alone, text);
-    const NoteRecord& got = r.Notes[0];
-    EXPECT_EQ(got.Note.Text(), expected.Note.Text()) << text;
-    EXPECT_EQ(got.Duration.Text(r.DefaultDuration), expected.Duration.Text(alone.DefaultDuration)) << text;
-    EXPECT_EQ(got.Duration.Number(), expected.Duration.Number()) << text;
-    EXPECT_EQ(got.Octave.Text(r.DefaultOctave), expected.Octave.Text(alone.DefaultOctave)) << text;
-    EXPECT_EQ(got.Octave.Number(), expected.Octave.Number()) << text;
-    EXPECT_EQ(got.Octave.IsEmpty(), expected.Octave.IsEmpty()) << text;
-    EXPECT_EQ(got.Dotted, expected.Dotted) << text;
+    for (bool last : {false, true}) {
+      r.Rtttl = last ? "T:d=8,o=6,b=63:c,c,c,c," + text : "T:d=8,o=6,b=63:" + text + ",c,c,c,c";
+      ParseRtttl(r);
+      ASSERT_EQ(r.Notes.size(), 5u) << text;
+      const NoteRecord& got = r.Notes[last ? 4 : 0];
+      EXPECT_EQ(got.Note.Text(), expected.Note.Text()) << text;
+      EXPECT_EQ(got.Duration.Text(r.DefaultDuration), expected.Duration.Text(alone.DefaultDuration))
+          << text;
+      EXPECT_EQ(got.Duration.Number(), expected.Duration.Number()) << text;
+      EXPECT_EQ(got.Octave.Text(r.DefaultOctave), expected.Octave.Text(alone.DefaultOctave)) << text;
+      EXPECT_EQ(got.Octave.Number(), expected.Octave.Number()) << text;
+      EXPECT_EQ(got.Octave.IsEmpty(), expected.Octave.IsEmpty()) << text;
+      EXPECT_EQ(got.Dotted, expected.Dotted) << text;
+    }
   }
 }
 
