@@ -51,16 +51,39 @@ long NoteLengthsAtBeat::Of(const NumberText& duration, bool dotted) {
                     [&] { return NoteLength(duration, beat_, dotted); });
 }
 
-long DurationAt125(long length, std::string& mark) {
+DottedDuration DurationAt125(long length) {
   for (const Interval& interval : kIntervals) {
-    if (length <= interval.upTo) {
-      if (interval.dotted) mark += ".";
-      return interval.duration;
-    }
+    if (length <= interval.upTo) return {interval.duration, interval.dotted};
   }
-  mark += ".";
-  return 1;
+  return {1, true};
 }
+
+namespace {
+
+// The notes at 125; every note compares against both defaults, which must be
+// numbers.
+void AppendNotesAt125(std::string& text, const MelodyRecord& record) {
+  const long defaultDuration = record.DefaultDuration.Int();
+  const long defaultOctave = record.DefaultOctave.Int();
+  NoteLengthsAtBeat lengths(record.DefaultBeat);
+  BufferedAppend out(text);
+  for (const NoteRecord& entry : record.Notes) {
+    if (entry.Note.empty()) {
+      if (entry.Duration.Int() != defaultDuration) out += entry.Duration.Text();
+    } else {
+      const DottedDuration at125 = DurationAt125(lengths.Of(entry.Duration, entry.Dotted));
+      if (at125.duration != defaultDuration) {
+        out.Wrote(WriteNumber(out.Room(kMostNumberDigits), at125.duration));
+      }
+      out += entry.Note;
+      if (at125.dotted) out += '.';
+    }
+    if (entry.Octave.Int() != defaultOctave) out += entry.Octave.Text();
+    out += ',';
+  }
+}
+
+}  // namespace
 
 std::string RtttlAtTempo125(MelodyRecord& record) {
   if (ParseRtttl(record) > 0) return "";
@@ -73,21 +96,7 @@ std::string RtttlAtTempo125(MelodyRecord& record) {
     s += ",o=";
     s += record.DefaultOctave.Text();
     s += ",b=125:";
-    NoteLengthsAtBeat lengths(record.DefaultBeat);
-    for (const NoteRecord& entry : record.Notes) {
-      if (entry.Note.empty()) {
-        if (entry.Duration.Int() != record.DefaultDuration.Int()) s += entry.Duration.Text();
-      } else {
-        std::string mark;
-        long duration =
-            DurationAt125(lengths.Of(entry.Duration, entry.Dotted), mark);
-        if (duration != record.DefaultDuration.Int()) AppendNumber(s, duration);
-        s += entry.Note;
-        s += mark;
-      }
-      if (entry.Octave.Int() != record.DefaultOctave.Int()) s += entry.Octave.Text();
-      s += ',';
-    }
+    if (!record.Notes.empty()) AppendNotesAt125(s, record);
     return s;
   } catch (const NotANumber&) {
     return "";

@@ -24,9 +24,14 @@ class NoteLengthsAtBeat {
   ComputedOnce<12> known_;
 };
 
-// The RTTTL duration whose length at 125 comes closest; appends "." to mark
-// when that duration is dotted.
-long DurationAt125(long length, std::string& mark);
+// An RTTTL duration and its dot.
+struct DottedDuration {
+  long duration = 0;
+  bool dotted = false;
+};
+
+// The RTTTL duration whose length at 125 comes closest.
+DottedDuration DurationAt125(long length);
 
 // The melody rewritten at 125 beats per minute; empty when it does not parse
 // or its header holds no usable numbers.
