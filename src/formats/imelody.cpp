@@ -101,10 +101,10 @@ void AppendFoldedMelodyLines(std::string& text, const MelodyRecord& melody, int 
   }
 }
 
-void AppendMotorolaItem(BufferedAppend& out, const NoteRecord& entry, NoteLengthsAtBeat& lengths,
+void AppendMotorolaItem(BufferedAppend& out, const NoteRecord& entry, DurationsAt125& durations,
                         int baseOctave) {
   constexpr int kWindow = 3;
-  const DottedDuration at125 = DurationAt125(lengths.Of(entry.Duration, entry.Dotted));
+  const DottedDuration at125 = durations.Of(entry.Duration, entry.Dotted);
   const int index = StandardDurationIndex(at125.duration).value_or(0);
   if (IsPause(entry)) {
     out.Wrote(WriteRest(out.Room(kMostItem), kRests[static_cast<std::size_t>(index)], at125.dotted));
@@ -144,11 +144,11 @@ std::string ConvertMotorolaIMelody(MelodyRecord& melody, std::string& messages, 
         melody.DefaultBeat.Text() + " a 125.\r\n";
     std::string items;
     items.reserve(melody.Notes.size() * 6);
-    NoteLengthsAtBeat lengths(melody.DefaultBeat);
+    DurationsAt125 durations(melody.DefaultBeat);
     {
       BufferedAppend out(items);
       for (const NoteRecord& entry : melody.Notes) {
-        AppendMotorolaItem(out, entry, lengths, baseOctave);
+        AppendMotorolaItem(out, entry, durations, baseOctave);
       }
     }
     return items;

@@ -68,6 +68,19 @@ inline bool IsOneOf(char c, std::string_view set) {
   return false;
 }
 
+// A set of bytes that every note asks about: one table lookup instead of a
+// loop over the members.
+class ByteSet {
+ public:
+  constexpr explicit ByteSet(std::string_view members) {
+    for (char c : members) in_[static_cast<unsigned char>(c)] = true;
+  }
+  constexpr bool Contains(char c) const { return in_[static_cast<unsigned char>(c)]; }
+
+ private:
+  std::array<bool, 256> in_{};
+};
+
 // Numbers that every note of a melody could ask for again, worked out on
 // first use for keys 0 to size - 1; a compute that throws stores nothing.
 template <std::size_t size>

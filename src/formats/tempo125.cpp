@@ -58,6 +58,14 @@ DottedDuration DurationAt125(long length) {
   return {1, true};
 }
 
+DottedDuration DurationsAt125::Of(const NumberText& duration, bool dotted) {
+  std::optional<int> index = StandardDurationIndex(duration.Int());
+  if (!index) return DurationAt125(0);  // the length of any other duration
+  std::optional<DottedDuration>& known = known_[static_cast<std::size_t>(*index * 2 + (dotted ? 1 : 0))];
+  if (!known) known = DurationAt125(NoteLength(duration, beat_, dotted));
+  return *known;
+}
+
 namespace {
 
 // The notes at 125; every note compares against both defaults, which must be
@@ -65,13 +73,13 @@ namespace {
 void AppendNotesAt125(std::string& text, const MelodyRecord& record) {
   const long defaultDuration = record.DefaultDuration.Int();
   const long defaultOctave = record.DefaultOctave.Int();
-  NoteLengthsAtBeat lengths(record.DefaultBeat);
+  DurationsAt125 durations(record.DefaultBeat);
   BufferedAppend out(text);
   for (const NoteRecord& entry : record.Notes) {
     if (entry.Note.empty()) {
       if (entry.Duration.Int() != defaultDuration) out += entry.Duration.Text();
     } else {
-      const DottedDuration at125 = DurationAt125(lengths.Of(entry.Duration, entry.Dotted));
+      const DottedDuration at125 = durations.Of(entry.Duration, entry.Dotted);
       if (at125.duration != defaultDuration) {
         out.Wrote(WriteNumber(out.Room(kMostNumberDigits), at125.duration));
       }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "core/melody_record.h"
@@ -32,6 +34,18 @@ struct DottedDuration {
 
 // The RTTTL duration whose length at 125 comes closest.
 DottedDuration DurationAt125(long length);
+
+// DurationAt125 of NoteLength for the notes of one melody, at its beat:
+// worked out once for each standard duration, plain and dotted.
+class DurationsAt125 {
+ public:
+  explicit DurationsAt125(const NumberText& beat) : beat_(beat) {}
+  DottedDuration Of(const NumberText& duration, bool dotted);
+
+ private:
+  const NumberText& beat_;
+  std::array<std::optional<DottedDuration>, 12> known_{};
+};
 
 // The melody rewritten at 125 beats per minute; empty when it does not parse
 // or its header holds no usable numbers.
