@@ -32,41 +32,14 @@ constexpr std::array<Interval, 11> kIntervals = {{
     {1255, 2, false},  {1750, 2, true},   {3005, 1, false},
 }};
 
-}  // namespace
-
-long NoteLength(const NumberText& duration, const NumberText& beat, bool dotted) {
-  long base = BaseLength(duration.Int());
-  if (base == 0) return 0;
-  long beats = beat.Int();
-  if (beats == 0) throw NotANumber(beat.Text());
-  double x = static_cast<double>(base) / static_cast<double>(beats) * 125;
-  if (dotted) x *= 1.5;
-  return RoundHalfEven(x);
-}
-
-long NoteLengthsAtBeat::Of(const NumberText& duration, bool dotted) {
+// Where a melody keeps what it worked out for a note length: one place for
+// each standard duration, plain and dotted; nothing for any other duration,
+// whose length is 0.
+std::optional<std::size_t> KeptLengthPlace(const NumberText& duration, bool dotted) {
   std::optional<int> index = StandardDurationIndex(duration.Int());
-  if (!index) return 0;
-  return known_.Get(static_cast<std::size_t>(*index * 2 + (dotted ? 1 : 0)),
-                    [&] { return NoteLength(duration, beat_, dotted); });
+  if (!index) return std::nullopt;
+  return static_cast<std::size_t>(*index * 2 + (dotted ? 1 : 0));
 }
-
-DottedDuration DurationAt125(long length) {
-  for (const Interval& interval : kIntervals) {
-    if (length <= interval.upTo) return {interval.duration, interval.dotted};
-  }
-  return {1, true};
-}
-
-DottedDuration DurationsAt125::Of(const NumberText& duration, bool dotted) {
-  std::optional<int> index = StandardDurationIndex(duration.Int());
-  if (!index) return DurationAt125(0);  // the length of any other duration
-  std::optional<DottedDuration>& known = known_[static_cast<std::size_t>(*index * 2 + (dotted ? 1 : 0))];
-  if (!known) known = DurationAt125(NoteLength(duration, beat_, dotted));
-  return *known;
-}
-
-namespace {
 
 // The notes at 125; every note compares against both defaults, which must be
 // numbers.
@@ -92,6 +65,37 @@ void AppendNotesAt125(std::string& text, const MelodyRecord& record) {
 }
 
 }  // namespace
+
+long NoteLength(const NumberText& duration, const NumberText& beat, bool dotted) {
+  long base = BaseLength(duration.Int());
+  if (base == 0) return 0;
+  long beats = beat.Int();
+  if (beats == 0) throw NotANumber(beat.Text());
+  double x = static_cast<double>(base) / static_cast<double>(beats) * 125;
+  if (dotted) x *= 1.5;
+  return RoundHalfEven(x);
+}
+
+long NoteLengthsAtBeat::Of(const NumberText& duration, bool dotted) {
+  std::optional<std::size_t> place = KeptLengthPlace(duration, dotted);
+  if (!place) return 0;
+  return known_.Get(*place, [&] { return NoteLength(duration, beat_, dotted); });
+}
+
+DottedDuration DurationAt125(long length) {
+  for (const Interval& interval : kIntervals) {
+    if (length <= interval.upTo) return {interval.duration, interval.dotted};
+  }
+  return {1, true};
+}
+
+DottedDuration DurationsAt125::Of(const NumberText& duration, bool dotted) {
+  std::optional<std::size_t> place = KeptLengthPlace(duration, dotted);
+  if (!place) return DurationAt125(0);
+  std::optional<DottedDuration>& known = known_[*place];
+  if (!known) known = DurationAt125(NoteLength(duration, beat_, dotted));
+  return *known;
+}
 
 std::string RtttlAtTempo125(MelodyRecord& record) {
   if (ParseRtttl(record) > 0) return "";
