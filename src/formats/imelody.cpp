@@ -81,7 +81,7 @@ void AppendFoldedMelodyLines(std::string& text, const MelodyRecord& melody, int 
       AppendNoteErrorLine(messages, k, " está fuera del rango de octavas permitido.");
     }
     if (LineIsFull(out, lineStart)) {
-      out += std::string_view("\r\n");
+      out += "\r\n";
       lineStart = out.size();
     }
     char* at = out.Room(kMostItem);
