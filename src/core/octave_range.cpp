@@ -34,15 +34,19 @@ bool CountOctaves(const MelodyRecord& record, OctaveCounts& counts) {
   return true;
 }
 
-// Stable exchange sort of positions 1 to 10 by count, ascending.
+// Stable exchange sort of positions 1 to 10 by count, ascending; a pass that
+// exchanges nothing ends it.
 void SortByCount(OctaveCounts& counts) {
   for (int pass = 0; pass < 9; ++pass) {
+    bool exchanged = false;
     for (std::size_t b = 1; b <= 9; ++b) {
       if (counts.count[b] > counts.count[b + 1]) {
         std::swap(counts.count[b], counts.count[b + 1]);
         std::swap(counts.octave[b], counts.octave[b + 1]);
+        exchanged = true;
       }
     }
+    if (!exchanged) return;
   }
 }
 

@@ -14,14 +14,19 @@ constexpr int kLastLongIndex = 2;
 
 // The note letter, upper case when long: a letter is one ASCII byte, and any
 // other character is kept as it is.
-void AppendLetter(std::string& out, const NoteRecord& entry, bool isLong) {
+char* WriteLetter(char* at, const NoteRecord& entry, bool isLong) {
   const std::string_view letter = FirstCharacter(entry.Note.Text());
-  for (char c : letter) out += isLong ? UpperLetter(c) : LowerLetter(c);
+  for (char c : letter) *at++ = isLong ? UpperLetter(c) : LowerLetter(c);
+  return at;
 }
 
-void AppendMelodyLine(std::string& out, const MelodyRecord& melody, int baseOctave,
+// The most a note writes: "+", "#" and a letter of up to four bytes.
+constexpr std::size_t kMostNoteItem = 6;
+
+void AppendMelodyLine(std::string& text, const MelodyRecord& melody, int baseOctave,
                       std::string& messages) {
-  out += "MELODY:";
+  text += "MELODY:";
+  BufferedAppend out(text);
   bool isLong = false;
   for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
     const NoteRecord& entry = melody.Notes[i];
@@ -35,13 +40,16 @@ void AppendMelodyLine(std::string& out, const MelodyRecord& melody, int baseOcta
     if (OutsideOctaves1To8(octave)) {
       AppendNoteErrorLine(messages, k, " está fuera del rango de octavas permitido");
     }
+    char* at = out.Room(kMostNoteItem);
     if (IsPause(entry)) {
-      out += isLong ? "pp" : "p";
-      continue;
+      *at++ = 'p';
+      if (isLong) *at++ = 'p';
+    } else {
+      if (octave > baseOctave) *at++ = '+';
+      if (IsSharp(entry)) *at++ = '#';
+      at = WriteLetter(at, entry, isLong);
     }
-    if (octave > baseOctave) out += '+';
-    if (IsSharp(entry)) out += '#';
-    AppendLetter(out, entry, isLong);
+    out.Wrote(at);
   }
 }
 

@@ -21,13 +21,20 @@ ConversionOutcome ShowConvertedText(RowConversion& conversion, TextConverter con
   std::optional<int> base = conversion.BaseOctave();
   std::string result = base ? convert(record, messages, *base, conversion.services.dialogs) : "";
   ConversionView& view = conversion.view;
-  view.caption = "Melodia ";
+  // Each text is given its whole size at once, not grown piece by piece.
+  constexpr std::string_view kCaptionStart = "Melodia ";
+  view.caption.reserve(kCaptionStart.size() + conversion.request.entryText.size() +
+                       row.captionEnding.size());
+  view.caption = kCaptionStart;
   view.caption += conversion.request.entryText;
   view.caption += row.captionEnding;
-  view.instructions = row.instruction;
   if (row.messagesAfterInstruction) {
+    view.instructions.reserve(row.instruction.size() + 2 + messages.size());
+    view.instructions = row.instruction;
     view.instructions += "\r\n";
     view.instructions += messages;
+  } else {
+    view.instructions = row.instruction;
   }
   view.tempo = row.tempoIsBeat ? record.DefaultBeat.Text() : "";
   const bool converted = !result.empty();

@@ -13,7 +13,7 @@ namespace tv {
 namespace {
 
 // Rest strings by duration index (1, 2, 4, 8, 16, 32).
-constexpr std::array<const char*, 6> kRests = {"r2", "r3r3", "r4r3", "r4r4", "r4", "r4"};
+constexpr std::array<std::string_view, 6> kRests = {"r2", "r3r3", "r4r3", "r4r4", "r4", "r4"};
 
 // The duration code of a duration index: 1 is "0", 2 "1" ... 32 "5".
 char DurationCode(int index) { return static_cast<char>('0' + index); }
@@ -21,38 +21,50 @@ char DurationCode(int index) { return static_cast<char>('0' + index); }
 // No duration code yet: the melody's first durations were not valid.
 constexpr char kNoDurationCode = '\0';
 
-void AppendDot(std::string& out, bool dotted) {
-  if (dotted) out += '.';
+// The most an item writes: "*", the octave, "#", a letter of up to four
+// bytes, the duration code and the dot; a rest writes fewer.
+constexpr std::size_t kMostItem = 1 + kMostNumberDigits + 1 + 4 + 1 + 1;
+
+char* WriteDot(char* at, bool dotted) {
+  if (dotted) *at++ = '.';
+  return at;
+}
+
+char* WriteRest(char* at, std::string_view rest, bool dotted) {
+  return WriteDot(WriteText(at, rest), dotted);
 }
 
 // "*" and the octave number (when there is one), "#" for a sharp, the letter,
 // the duration code and the dot.
-void AppendNoteItem(std::string& out, const NoteRecord& entry, std::optional<int> octaveNumber,
+char* WriteNoteItem(char* at, const NoteRecord& entry, std::optional<int> octaveNumber,
                     char durationCode, bool dotted) {
   if (octaveNumber) {
-    out += '*';
-    AppendNumber(out, *octaveNumber);
+    *at++ = '*';
+    at = WriteNumber(at, *octaveNumber);
   }
-  if (IsSharp(entry)) out += '#';
-  out += FirstCharacter(entry.Note.Text());
-  if (durationCode != kNoDurationCode) out += durationCode;
-  AppendDot(out, dotted);
+  if (IsSharp(entry)) *at++ = '#';
+  at = WriteText(at, FirstCharacter(entry.Note.Text()));
+  if (durationCode != kNoDurationCode) *at++ = durationCode;
+  return WriteDot(at, dotted);
 }
 
-// True when an item could take the line past 74 characters. Characters
-// never outnumber bytes, so a short line needs no counting.
-bool LineIsFull(std::string_view line) {
+// True when an item could take the line that starts at lineStart past 74
+// characters. Characters never outnumber bytes, so a short line needs no
+// counting.
+bool LineIsFull(BufferedAppend& out, std::size_t lineStart) {
   constexpr std::size_t kMostBeforeItem = 75 - 7;
-  return line.size() > kMostBeforeItem && CharacterCount(line) > kMostBeforeItem;
+  return out.size() - lineStart > kMostBeforeItem &&
+         CharacterCount(out.Text().substr(lineStart)) > kMostBeforeItem;
 }
 
 // Appends the melody line of ConvertIMelody, folded before an item could pass
 // 74 characters; an invalid duration or rest repeats the previous one.
-void AppendFoldedMelodyLines(std::string& out, const MelodyRecord& melody, int baseOctave,
+void AppendFoldedMelodyLines(std::string& text, const MelodyRecord& melody, int baseOctave,
                              std::string& messages) {
   constexpr int kWindow = 4;
-  std::size_t lineStart = out.size();
-  out += "MELODY:";
+  std::size_t lineStart = text.size();
+  text += "MELODY:";
+  BufferedAppend out(text);
   char code = kNoDurationCode;
   std::string_view rest;
   for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
@@ -68,40 +80,38 @@ void AppendFoldedMelodyLines(std::string& out, const MelodyRecord& melody, int b
     if (OutsideOctaves1To8(octave)) {
       AppendNoteErrorLine(messages, k, " está fuera del rango de octavas permitido.");
     }
-    if (LineIsFull(std::string_view(out).substr(lineStart))) {
+    if (LineIsFull(out, lineStart)) {
       out += "\r\n";
       lineStart = out.size();
     }
+    char* at = out.Room(kMostItem);
     if (IsPause(entry)) {
       if (index) {
         rest = kRests[static_cast<std::size_t>(*index)];
       } else {
         AppendNoteErrorLine(messages, k, " no tiene una duración válida");
       }
-      out += rest;
-      AppendDot(out, entry.Dotted);
+      at = WriteRest(at, rest, entry.Dotted);
     } else {
       int number = 3 + OctaveInWindow(octave, baseOctave, kWindow);
-      AppendNoteItem(out, entry, number == 4 ? std::nullopt : std::optional<int>(number), code,
-                     entry.Dotted);
+      at = WriteNoteItem(at, entry, number == 4 ? std::nullopt : std::optional<int>(number), code,
+                         entry.Dotted);
     }
+    out.Wrote(at);
   }
 }
 
-void AppendMotorolaItem(std::string& out, const NoteRecord& entry, NoteLengthsAtBeat& lengths,
+void AppendMotorolaItem(BufferedAppend& out, const NoteRecord& entry, DurationsAt125& durations,
                         int baseOctave) {
   constexpr int kWindow = 3;
-  std::string mark;
-  long duration = DurationAt125(lengths.Of(entry.Duration, entry.Dotted), mark);
-  const bool dotted = !mark.empty();
-  const int index = StandardDurationIndex(duration).value_or(0);
+  const DottedDuration at125 = durations.Of(entry.Duration, entry.Dotted);
+  const int index = StandardDurationIndex(at125.duration).value_or(0);
   if (IsPause(entry)) {
-    out += kRests[static_cast<std::size_t>(index)];
-    AppendDot(out, dotted);
+    out.Wrote(WriteRest(out.Room(kMostItem), kRests[static_cast<std::size_t>(index)], at125.dotted));
     return;
   }
   int number = 2 + OctaveInWindow(entry.Octave.Int(), baseOctave, kWindow);
-  AppendNoteItem(out, entry, number, DurationCode(index), dotted);
+  out.Wrote(WriteNoteItem(out.Room(kMostItem), entry, number, DurationCode(index), at125.dotted));
 }
 
 }  // namespace
@@ -134,9 +144,12 @@ std::string ConvertMotorolaIMelody(MelodyRecord& melody, std::string& messages, 
         melody.DefaultBeat.Text() + " a 125.\r\n";
     std::string items;
     items.reserve(melody.Notes.size() * 6);
-    NoteLengthsAtBeat lengths(melody.DefaultBeat);
-    for (const NoteRecord& entry : melody.Notes) {
-      AppendMotorolaItem(items, entry, lengths, baseOctave);
+    DurationsAt125 durations(melody.DefaultBeat);
+    {
+      BufferedAppend out(items);
+      for (const NoteRecord& entry : melody.Notes) {
+        AppendMotorolaItem(out, entry, durations, baseOctave);
+      }
     }
     return items;
   });

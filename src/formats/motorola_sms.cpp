@@ -22,36 +22,48 @@ const char* const kSendInstruction =
     "cable de datos.";
 
 // 32 is "1", 16 "2", 8 "3", 4 "4", 2 "5", 1 "6"; other durations get no digit.
-void AppendDurationDigit(std::string& out, const NoteValue& duration) {
+char* WriteDurationDigit(char* at, const NoteValue& duration) {
   if (std::optional<int> index = StandardDurationIndex(duration)) {
-    out += static_cast<char>('6' - *index);
+    *at++ = static_cast<char>('6' - *index);
   }
+  return at;
 }
 
 // Phone octave 1 is "-", 2 has no sign, 3 is "+".
-void AppendOctaveSign(std::string& out, long octave, int baseOctave) {
+char* WriteOctaveSign(char* at, long octave, int baseOctave) {
   switch (OctaveInWindow(octave, baseOctave, kPhoneOctaves)) {
-    case 1: out += '-'; break;
-    case kPhoneOctaves: out += '+'; break;
+    case 1: *at++ = '-'; break;
+    case kPhoneOctaves: *at++ = '+'; break;
     default: break;
   }
+  return at;
 }
 
-void AppendNoteCode(std::string& out, const NoteRecord& entry, int baseOctave) {
-  if (IsPause(entry)) {
+void AppendNoteCode(BufferedAppend& out, const NoteRecord& entry, int baseOctave) {
+  const bool pause = IsPause(entry);
+  if (pause) {
     out += 'R';
   } else {
     for (char c : entry.Note.Text()) out += UpperLetter(c);
-    AppendOctaveSign(out, entry.Octave.Int(), baseOctave);
   }
-  AppendDurationDigit(out, entry.Duration);
+  char* at = out.Room(2);  // the octave sign and the duration digit
+  if (!pause) at = WriteOctaveSign(at, entry.Octave.Int(), baseOctave);
+  out.Wrote(WriteDurationDigit(at, entry.Duration));
 }
 
 // 48 plus the high and the low four bits of the exclusive or of the notes
 // part's character codes (Windows-1252, "?" for a character it lacks).
-std::string CheckCharacters(const std::string& notes) {
+std::string CheckCharacters(std::string_view notes) {
   long combined = 0;
-  for (unsigned char c : Utf8ToWindows1252(notes)) combined ^= c;
+  auto combine = [&](std::string_view codes) {
+    for (unsigned char c : codes) combined ^= c;
+  };
+  // An ASCII text is its own Windows-1252 text.
+  if (IsAscii(notes)) {
+    combine(notes);
+  } else {
+    combine(Utf8ToWindows1252(notes));
+  }
   long high = ShiftRight(combined, 4);
   long low = combined - high * 16;
   return {static_cast<char>(48 + high), static_cast<char>(48 + low)};
@@ -65,12 +77,19 @@ std::string ConvertMotorolaSms(MelodyRecord& melody, std::string& messages, int 
   return ConvertUnlessNotANumber(messages, dialogs, [&] {
     int base = baseOctave == 0 ? kDefaultBaseOctave : baseOctave;
     messages.clear();
-    std::string notes;
+    std::string text = "L35&2 ";
+    const std::size_t notesStart = text.size();
     std::size_t carried = std::min(melody.Notes.size(), kMaxNotes);
-    for (std::size_t i = 0; i < carried; ++i) AppendNoteCode(notes, melody.Notes[i], base);
+    {
+      BufferedAppend out(text);
+      for (std::size_t i = 0; i < carried; ++i) AppendNoteCode(out, melody.Notes[i], base);
+    }
+    const std::string check = CheckCharacters(std::string_view(text).substr(notesStart));
     if (melody.Notes.size() > kMaxNotes) messages += kTooLongLine;
     messages += kSendInstruction;
-    return "L35&2 " + notes + "&&" + CheckCharacters(notes);
+    text += "&&";
+    text += check;
+    return text;
   });
 }
 

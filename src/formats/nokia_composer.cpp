@@ -9,22 +9,32 @@ namespace {
 constexpr std::size_t kComposerMaxNotes = 50;
 constexpr int kComposerOctaves = 3;
 
-void AppendComposerGroup(std::string& out, const NoteRecord& note, const NumberText& headerDuration,
-                         std::size_t position, int baseOctave, std::string& messages) {
+// What a group writes after its duration: dot, sharp, a letter of up to four
+// bytes, the octave and the space.
+constexpr std::size_t kMostAfterDuration = 1 + 1 + 4 + kMostNumberDigits + 1;
+
+void AppendComposerGroup(BufferedAppend& out, const NoteRecord& note,
+                         const NumberText& headerDuration, std::size_t position, int baseOctave,
+                         std::string& messages) {
   // The composer shows the duration as the melody gives it, unchecked.
   out += note.Duration.Text(headerDuration);
-  if (note.Dotted) out += '.';
+  char* at = out.Room(kMostAfterDuration);
+  if (note.Dotted) *at++ = '.';
   if (IsPause(note)) {
     if (note.Dotted) {
       messages += "ERROR: La nota #" + std::to_string(position) + " - . no se permite en pausa\r\n";
     }
-    out += "- ";
+    *at++ = '-';
+    *at++ = ' ';
+    out.Wrote(at);
     return;
   }
-  if (IsSharp(note)) out += '#';
-  out += FirstCharacter(note.Note.Text());
-  AppendNumber(out, OctaveInWindow(note.Octave.Int(), baseOctave, kComposerOctaves));
-  out += ' ';
+  const int octave = OctaveInWindow(note.Octave.Int(), baseOctave, kComposerOctaves);
+  if (IsSharp(note)) *at++ = '#';
+  at = WriteText(at, FirstCharacter(note.Note.Text()));
+  at = WriteNumber(at, octave);
+  *at++ = ' ';
+  out.Wrote(at);
 }
 
 }  // namespace
@@ -38,9 +48,12 @@ std::string ConvertNokiaComposer(MelodyRecord& melody, std::string& messages, in
     }
     std::string result;
     result.reserve(melody.Notes.size() * 6);
-    for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
-      AppendComposerGroup(result, melody.Notes[i], melody.DefaultDuration, i + 1, baseOctave,
-                          messages);
+    {
+      BufferedAppend out(result);
+      for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
+        AppendComposerGroup(out, melody.Notes[i], melody.DefaultDuration, i + 1, baseOctave,
+                            messages);
+      }
     }
     return result;
   });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstring>
 #include <optional>
@@ -57,6 +58,9 @@ inline std::optional<int> StandardDurationIndex(const NoteValue& duration) {
 // Appends the decimal digits of a number (std::to_string's text).
 void AppendNumber(std::string& out, long number);
 
+// The most characters a long's decimal text takes.
+inline constexpr std::size_t kMostNumberDigits = 20;
+
 // A loop rather than find: the sets are a few letters.
 inline bool IsOneOf(char c, std::string_view set) {
   for (char member : set) {
@@ -64,6 +68,19 @@ inline bool IsOneOf(char c, std::string_view set) {
   }
   return false;
 }
+
+// A set of bytes that every note asks about: one table lookup instead of a
+// loop over the members.
+class ByteSet {
+ public:
+  constexpr explicit ByteSet(std::string_view members) {
+    for (char c : members) in_[static_cast<unsigned char>(c)] = true;
+  }
+  constexpr bool Contains(char c) const { return in_[static_cast<unsigned char>(c)]; }
+
+ private:
+  std::array<bool, 256> in_{};
+};
 
 // Numbers that every note of a melody could ask for again, worked out on
 // first use for keys 0 to size - 1; a compute that throws stores nothing.
@@ -159,6 +176,85 @@ inline char* PutIf(char* out, char key, bool pressed) {
   *out = key;
   return out + (pressed ? 1 : 0);
 }
+
+// Writes the decimal digits of a number (std::to_string's text) at `at`;
+// returns the end of what it wrote. Room for 20 characters is enough.
+inline char* WriteNumber(char* at, long number) {
+  if (number >= 0 && number < 10) {
+    *at++ = static_cast<char>('0' + number);
+  } else if (number >= 10 && number < 100) {
+    *at++ = static_cast<char>('0' + number / 10);
+    *at++ = static_cast<char>('0' + number % 10);
+  } else {
+    at = std::to_chars(at, at + kMostNumberDigits, number).ptr;
+  }
+  return at;
+}
+
+// Writes a text at `at`; returns the end of what it wrote. A note's texts are
+// a byte or two, written here without a call to memcpy.
+inline char* WriteText(char* at, std::string_view text) {
+  if (text.size() > 2) return std::copy(text.begin(), text.end(), at);
+  if (!text.empty()) at[0] = text[0];
+  if (text.size() == 2) at[1] = text[1];
+  return at + text.size();
+}
+
+// Gathers on the stack what a converter writes note after note and appends
+// it to a text in runs, so that the text's room is checked once per run, not
+// once per character. A note's characters go through a plain pointer:
+//   char* at = out.Room(most); *at++ = ...; out.Wrote(at);
+// Everything is in the text once Flush or the destructor has run.
+class BufferedAppend {
+ public:
+  // The most a single Room may ask for.
+  static constexpr std::size_t kRoom = 256;
+
+  explicit BufferedAppend(std::string& out) : out_(out) {}
+  ~BufferedAppend() { Flush(); }
+  BufferedAppend(const BufferedAppend&) = delete;
+  BufferedAppend& operator=(const BufferedAppend&) = delete;
+
+  // Where the next count (at most kRoom) characters go.
+  char* Room(std::size_t count) {
+    if (count > kRoom - size_) Flush();
+    return chars_.data() + size_;
+  }
+  // Takes the characters written from the last Room up to end.
+  void Wrote(const char* end) { size_ = static_cast<std::size_t>(end - chars_.data()); }
+
+  BufferedAppend& operator+=(char c) {
+    char* at = Room(1);
+    *at++ = c;
+    Wrote(at);
+    return *this;
+  }
+  BufferedAppend& operator+=(std::string_view text) {
+    if (text.size() > kRoom) {
+      Flush();
+      out_ += text;
+    } else {
+      Wrote(WriteText(Room(text.size()), text));
+    }
+    return *this;
+  }
+  void Flush() {
+    out_.append(chars_.data(), size_);
+    size_ = 0;
+  }
+  // The size of the text with what is gathered.
+  std::size_t size() const { return out_.size() + size_; }
+  // The text with everything gathered so far.
+  std::string_view Text() {
+    Flush();
+    return out_;
+  }
+
+ private:
+  std::string& out_;
+  std::array<char, kRoom> chars_;
+  std::size_t size_ = 0;
+};
 
 inline bool IsPause(const NoteRecord& note) { return note.Note == "p"; }
 

@@ -32,6 +32,38 @@ constexpr std::array<Interval, 11> kIntervals = {{
     {1255, 2, false},  {1750, 2, true},   {3005, 1, false},
 }};
 
+// Where a melody keeps what it worked out for a note length: one place for
+// each standard duration, plain and dotted; nothing for any other duration,
+// whose length is 0.
+std::optional<std::size_t> KeptLengthPlace(const NoteValue& duration, bool dotted) {
+  std::optional<int> index = StandardDurationIndex(duration.Int());
+  if (!index) return std::nullopt;
+  return static_cast<std::size_t>(*index * 2 + (dotted ? 1 : 0));
+}
+
+// The notes at 125; every note compares against both defaults, which must be
+// numbers.
+void AppendNotesAt125(std::string& text, const MelodyRecord& record) {
+  const long defaultDuration = record.DefaultDuration.Int();
+  const long defaultOctave = record.DefaultOctave.Int();
+  DurationsAt125 durations(record.DefaultBeat);
+  BufferedAppend out(text);
+  for (const NoteRecord& entry : record.Notes) {
+    if (entry.Note.empty()) {
+      if (entry.Duration.Int() != defaultDuration) out += entry.Duration.Digits();
+    } else {
+      const DottedDuration at125 = durations.Of(entry.Duration, entry.Dotted);
+      if (at125.duration != defaultDuration) {
+        out.Wrote(WriteNumber(out.Room(kMostNumberDigits), at125.duration));
+      }
+      out += entry.Note.Text();
+      if (at125.dotted) out += '.';
+    }
+    if (entry.Octave.Int() != defaultOctave) out += entry.Octave.Digits();
+    out += ',';
+  }
+}
+
 }  // namespace
 
 long NoteLength(long duration, const NumberText& beat, bool dotted) {
@@ -45,22 +77,24 @@ long NoteLength(long duration, const NumberText& beat, bool dotted) {
 }
 
 long NoteLengthsAtBeat::Of(const NoteValue& duration, bool dotted) {
-  const long number = duration.Int();
-  std::optional<int> index = StandardDurationIndex(number);
-  if (!index) return 0;
-  return known_.Get(static_cast<std::size_t>(*index * 2 + (dotted ? 1 : 0)),
-                    [&] { return NoteLength(number, beat_, dotted); });
+  std::optional<std::size_t> place = KeptLengthPlace(duration, dotted);
+  if (!place) return 0;
+  return known_.Get(*place, [&] { return NoteLength(duration.Int(), beat_, dotted); });
 }
 
-long DurationAt125(long length, std::string& mark) {
+DottedDuration DurationAt125(long length) {
   for (const Interval& interval : kIntervals) {
-    if (length <= interval.upTo) {
-      if (interval.dotted) mark += ".";
-      return interval.duration;
-    }
+    if (length <= interval.upTo) return {interval.duration, interval.dotted};
   }
-  mark += ".";
-  return 1;
+  return {1, true};
+}
+
+DottedDuration DurationsAt125::Of(const NoteValue& duration, bool dotted) {
+  std::optional<std::size_t> place = KeptLengthPlace(duration, dotted);
+  if (!place) return DurationAt125(0);
+  std::optional<DottedDuration>& known = known_[*place];
+  if (!known) known = DurationAt125(NoteLength(duration.Int(), beat_, dotted));
+  return *known;
 }
 
 std::string RtttlAtTempo125(MelodyRecord& record) {
@@ -74,21 +108,7 @@ std::string RtttlAtTempo125(MelodyRecord& record) {
     s += ",o=";
     s += record.DefaultOctave.Text();
     s += ",b=125:";
-    NoteLengthsAtBeat lengths(record.DefaultBeat);
-    for (const NoteRecord& entry : record.Notes) {
-      if (entry.Note.empty()) {
-        if (entry.Duration.Int() != record.DefaultDuration.Int()) s += entry.Duration.Digits();
-      } else {
-        std::string mark;
-        long duration =
-            DurationAt125(lengths.Of(entry.Duration, entry.Dotted), mark);
-        if (duration != record.DefaultDuration.Int()) AppendNumber(s, duration);
-        s += entry.Note.Text();
-        s += mark;
-      }
-      if (entry.Octave.Int() != record.DefaultOctave.Int()) s += entry.Octave.Digits();
-      s += ',';
-    }
+    if (!record.Notes.empty()) AppendNotesAt125(s, record);
     return s;
   } catch (const NotANumber&) {
     return "";

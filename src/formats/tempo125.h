@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "core/melody_record.h"
@@ -24,9 +26,26 @@ class NoteLengthsAtBeat {
   ComputedOnce<12> known_;
 };
 
-// The RTTTL duration whose length at 125 comes closest; appends "." to mark
-// when that duration is dotted.
-long DurationAt125(long length, std::string& mark);
+// An RTTTL duration and its dot.
+struct DottedDuration {
+  long duration = 0;
+  bool dotted = false;
+};
+
+// The RTTTL duration whose length at 125 comes closest.
+DottedDuration DurationAt125(long length);
+
+// DurationAt125 of NoteLength for the notes of one melody, at its beat:
+// worked out once for each standard duration, plain and dotted.
+class DurationsAt125 {
+ public:
+  explicit DurationsAt125(const NumberText& beat) : beat_(beat) {}
+  DottedDuration Of(const NoteValue& duration, bool dotted);
+
+ private:
+  const NumberText& beat_;
+  std::array<std::optional<DottedDuration>, 12> known_{};
+};
 
 // The melody rewritten at 125 beats per minute; empty when it does not parse
 // or its header holds no usable numbers.

@@ -128,7 +128,8 @@ struct LeadingDuration {
 LeadingDuration DurationDigits(std::string_view note) {
   if (note.starts_with("16")) return {16, 2};
   if (note.starts_with("32")) return {32, 2};
-  if (!note.empty() && IsOneOf(note[0], "1248")) {
+  static constexpr ByteSet kOneDigitDurations("1248");
+  if (!note.empty() && kOneDigitDurations.Contains(note[0])) {
     return {note[0] - '0', 1};
   }
   return {};
@@ -146,13 +147,13 @@ struct MdyNote {
 // The MDY name of the letters at the start of name: a sharp of two
 // characters before a letter; "M" (a pause) for anything else.
 void ReadMdyNoteName(std::string_view name, MdyNote& note) {
-  static constexpr std::string_view kSharpLetters = "cdfga";
-  static constexpr std::string_view kLetters = "cdefgahb";
+  static constexpr ByteSet kSharpLetters("cdfga");
+  static constexpr ByteSet kLetters("cdefgahb");
   const char first = name.empty() ? '\0' : LowerLetter(name[0]);
-  if (name.size() >= 2 && name[1] == '#' && IsOneOf(first, kSharpLetters)) {
+  if (name.size() >= 2 && name[1] == '#' && kSharpLetters.Contains(first)) {
     note.letter = UpperLetter(first);
     note.sharp = true;
-  } else if (IsOneOf(first, kLetters)) {
+  } else if (kLetters.Contains(first)) {
     note.letter = UpperLetter(first);
   }
 }
@@ -207,16 +208,23 @@ MdyNote ReadMdyNote(std::string_view text, const HeaderNumbers& header,
   return note;
 }
 
+// The most a note's line writes: "\r\n", the letter, its sharp, the octave,
+// " c" and the length.
+constexpr std::size_t kMostNoteLine = 2 + 1 + 1 + kMostNumberDigits + 2 + kMostNumberDigits;
+
 // The note's line: "\r\n", name, octave lowered by shift, length.
-void AppendNoteLine(std::string& out, const MdyNote& note, int shift) {
-  out += "\r\n";
-  out += note.letter;
+void AppendNoteLine(BufferedAppend& out, const MdyNote& note, int shift) {
+  char* at = out.Room(kMostNoteLine);
+  *at++ = '\r';
+  *at++ = '\n';
+  *at++ = note.letter;
   if (note.letter != 'M') {
-    if (note.sharp) out += '#';
-    AppendNumber(out, note.octave - shift);
+    if (note.sharp) *at++ = '#';
+    at = WriteNumber(at, note.octave - shift);
   }
-  out += " c";
-  AppendNumber(out, note.hundredths);
+  *at++ = ' ';
+  *at++ = 'c';
+  out.Wrote(WriteNumber(at, note.hundredths));
 }
 
 // What the reader takes from an RTTTL text, before any octave shift.
@@ -267,7 +275,10 @@ MdyText WrittenMdy(const MdyNotes& read, int shift, Dialogs& dialogs) {
   if (!read.scanned.headerRead) return mdy;
   mdy.text.reserve(mdy.text.size() + 16 + read.notes.size() * 12);
   mdy.text += "\r\nTEMPO=100";
-  for (const MdyNote& note : read.notes) AppendNoteLine(mdy.text, note, shift);
+  {
+    BufferedAppend out(mdy.text);
+    for (const MdyNote& note : read.notes) AppendNoteLine(out, note, shift);
+  }
   mdy.lowestOctave = read.lowestOctave;
   mdy.highestOctave = read.highestOctave;
   if (mdy.lowestOctave < 4 + shift && mdy.highestOctave > 5 + shift) {

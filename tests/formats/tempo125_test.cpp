@@ -30,17 +30,17 @@ TEST(DurationAt125Test, IntervalsIncludeTheirUpperBound) {
   struct Case {
     long length;
     long duration;
-    std::string mark;
+    bool dotted;
   };
-  const Case cases[] = {{0, 32, "c"},    {85, 32, "c"},     {86, 32, "c."},   {110, 32, "c."},
-                        {160, 16, "c"},  {218, 16, "c."},   {317, 8, "c"},    {437, 8, "c."},
-                        {500, 4, "c"},   {605, 4, "c"},     {750, 4, "c."},   {875, 4, "c."},
-                        {1255, 2, "c"},  {1750, 2, "c."},   {3000, 1, "c"},   {3005, 1, "c"},
-                        {3006, 1, "c."}, {469, 4, "c"}};
+  const Case cases[] = {{0, 32, false},    {85, 32, false},  {86, 32, true},   {110, 32, true},
+                        {160, 16, false},  {218, 16, true},  {317, 8, false},  {437, 8, true},
+                        {500, 4, false},   {605, 4, false},  {750, 4, true},   {875, 4, true},
+                        {1255, 2, false},  {1750, 2, true},  {3000, 1, false}, {3005, 1, false},
+                        {3006, 1, true},   {469, 4, false}};
   for (const Case& c : cases) {
-    std::string mark = "c";
-    EXPECT_EQ(DurationAt125(c.length, mark), c.duration) << c.length;
-    EXPECT_EQ(mark, c.mark) << c.length;
+    const DottedDuration at125 = DurationAt125(c.length);
+    EXPECT_EQ(at125.duration, c.duration) << c.length;
+    EXPECT_EQ(at125.dotted, c.dotted) << c.length;
   }
 }
 
