@@ -26,7 +26,7 @@ constexpr std::size_t kMostNoteItem = 6;
 void AppendMelodyLine(std::string& text, const MelodyRecord& melody, int baseOctave,
                       std::string& messages) {
   text += "MELODY:";
-  BufferedAppend out(text);
+  TextAppender out(text);
   bool isLong = false;
   for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
     const NoteRecord& entry = melody.Notes[i];

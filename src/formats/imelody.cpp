@@ -51,7 +51,7 @@ char* WriteNoteItem(char* at, const NoteRecord& entry, std::optional<int> octave
 // True when an item could take the line that starts at lineStart past 74
 // characters. Characters never outnumber bytes, so a short line needs no
 // counting.
-bool LineIsFull(BufferedAppend& out, std::size_t lineStart) {
+bool LineIsFull(TextAppender& out, std::size_t lineStart) {
   constexpr std::size_t kMostBeforeItem = 75 - 7;
   return out.size() - lineStart > kMostBeforeItem &&
          CharacterCount(out.Text().substr(lineStart)) > kMostBeforeItem;
@@ -64,7 +64,7 @@ void AppendFoldedMelodyLines(std::string& text, const MelodyRecord& melody, int 
   constexpr int kWindow = 4;
   std::size_t lineStart = text.size();
   text += "MELODY:";
-  BufferedAppend out(text);
+  TextAppender out(text);
   char code = kNoDurationCode;
   std::string_view rest;
   for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
@@ -101,7 +101,7 @@ void AppendFoldedMelodyLines(std::string& text, const MelodyRecord& melody, int 
   }
 }
 
-void AppendMotorolaItem(BufferedAppend& out, const NoteRecord& entry, DurationsAt125& durations,
+void AppendMotorolaItem(TextAppender& out, const NoteRecord& entry, DurationsAt125& durations,
                         int baseOctave) {
   constexpr int kWindow = 3;
   const DottedDuration at125 = durations.Of(entry.Duration, entry.Dotted);
@@ -146,7 +146,7 @@ std::string ConvertMotorolaIMelody(MelodyRecord& melody, std::string& messages, 
     items.reserve(melody.Notes.size() * 6);
     DurationsAt125 durations(melody.DefaultBeat);
     {
-      BufferedAppend out(items);
+      TextAppender out(items);
       for (const NoteRecord& entry : melody.Notes) {
         AppendMotorolaItem(out, entry, durations, baseOctave);
       }

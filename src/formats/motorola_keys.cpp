@@ -61,7 +61,8 @@ struct KeypadState {
 // duration group.
 constexpr std::size_t kMostKeysBesidesGroup = kPhoneOctaves + 3 + 1 + 1;
 
-void AppendKeyGroup(KeyText& keys, const NoteRecord& note, int baseOctave, KeypadState& state) {
+void AppendKeyGroup(TextAppender& keys, const NoteRecord& note, int baseOctave,
+                    KeypadState& state) {
   const int octave = OctaveInWindow(note.Octave.Int(), baseOctave, kPhoneOctaves);
   const long group = DurationGroup(note.Duration);
   if (std::optional<LetterKey> letter = LetterKeyOf(note.Note.Text())) state.letter = *letter;
@@ -74,7 +75,7 @@ void AppendKeyGroup(KeyText& keys, const NoteRecord& note, int baseOctave, Keypa
   out = PutRepeated(out, '0', group != state.group ? group : 0);
   state.group = group;
   *out++ = ' ';
-  keys.WrittenTo(out);
+  keys.Wrote(out);
 }
 
 }  // namespace
@@ -85,13 +86,16 @@ std::string ConvertMotorolaKeys(MelodyRecord& melody, std::string& messages, int
   if (baseOctave == kUnsetBaseOctave) baseOctave = kDefaultBaseOctave;
   return ConvertUnlessNotANumber(messages, dialogs, [&] {
     KeypadState state;
-    KeyText keys(melody.Notes.size() * 8);
-    for (const NoteRecord& note : melody.Notes) AppendKeyGroup(keys, note, baseOctave, state);
+    std::string result;
+    {
+      TextAppender keys(result, melody.Notes.size() * 8);
+      for (const NoteRecord& note : melody.Notes) AppendKeyGroup(keys, note, baseOctave, state);
+    }
     messages =
         "Introduce la melodia en tu móvil pulsando las teclas indicadas.\r\n\r\n"
         "No debes introducir los espacios. Tonoverbena los muestra solo para facilitar la "
         "lectura\r\n\r\n";
-    return keys.Take();
+    return result;
   });
 }
 

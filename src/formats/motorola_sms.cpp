@@ -39,7 +39,7 @@ char* WriteOctaveSign(char* at, long octave, int baseOctave) {
   return at;
 }
 
-void AppendNoteCode(BufferedAppend& out, const NoteRecord& entry, int baseOctave) {
+void AppendNoteCode(TextAppender& out, const NoteRecord& entry, int baseOctave) {
   const bool pause = IsPause(entry);
   if (pause) {
     out += 'R';
@@ -81,7 +81,7 @@ std::string ConvertMotorolaSms(MelodyRecord& melody, std::string& messages, int 
     const std::size_t notesStart = text.size();
     std::size_t carried = std::min(melody.Notes.size(), kMaxNotes);
     {
-      BufferedAppend out(text);
+      TextAppender out(text);
       for (std::size_t i = 0; i < carried; ++i) AppendNoteCode(out, melody.Notes[i], base);
     }
     const std::string check = CheckCharacters(std::string_view(text).substr(notesStart));

@@ -13,7 +13,7 @@ constexpr int kComposerOctaves = 3;
 // bytes, the octave and the space.
 constexpr std::size_t kMostAfterDuration = 1 + 1 + 4 + kMostNumberDigits + 1;
 
-void AppendComposerGroup(BufferedAppend& out, const NoteRecord& note,
+void AppendComposerGroup(TextAppender& out, const NoteRecord& note,
                          const NumberText& headerDuration, std::size_t position, int baseOctave,
                          std::string& messages) {
   // The composer shows the duration as the melody gives it, unchecked.
@@ -49,7 +49,7 @@ std::string ConvertNokiaComposer(MelodyRecord& melody, std::string& messages, in
     std::string result;
     result.reserve(melody.Notes.size() * 6);
     {
-      BufferedAppend out(result);
+      TextAppender out(result);
       for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
         AppendComposerGroup(out, melody.Notes[i], melody.DefaultDuration, i + 1, baseOctave,
                             messages);

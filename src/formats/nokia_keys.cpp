@@ -86,12 +86,15 @@ std::string ConvertNokiaKeys(MelodyRecord& melody, std::string& messages, int ba
       messages += "ERROR: La melodia excede el máximo de 50 notas\r\n";
     }
     ComposerState state;
-    KeyText keys(melody.Notes.size() * 6);
-    for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
-      keys.WrittenTo(AppendKeyGroup(keys.Room(kMostKeysPerNote), melody.Notes[i], i + 1,
-                                    baseOctave, state, messages));
+    std::string result;
+    {
+      TextAppender keys(result, melody.Notes.size() * 6);
+      for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
+        keys.Wrote(AppendKeyGroup(keys.Room(kMostKeysPerNote), melody.Notes[i], i + 1, baseOctave,
+                                  state, messages));
+      }
     }
-    return keys.Take();
+    return result;
   });
 }
 

@@ -33,17 +33,4 @@ void AppendNumber(std::string& out, long number) {
   out.append(digits, end.ptr);
 }
 
-void KeyText::Grow(std::size_t count) {
-  const std::size_t used = text_.empty() ? 0 : static_cast<std::size_t>(end_ - text_.data());
-  text_.resize(std::max(2 * text_.size(), used + count));
-  end_ = text_.data() + used;
-  limit_ = text_.data() + text_.size();
-}
-
-std::string KeyText::Take() {
-  text_.resize(static_cast<std::size_t>(end_ - text_.data()));
-  end_ = limit_ = nullptr;
-  return std::move(text_);
-}
-
 }  // namespace tv

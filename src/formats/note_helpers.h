@@ -127,56 +127,6 @@ inline std::optional<char> NoteKeyDigit(std::string_view note) {
   return digit;
 }
 
-// The text of a keypress converter. Each note asks for room for its longest
-// group and writes its keys through a plain pointer, which stays in a
-// register: appending to a std::string is a call per key, and a cursor kept
-// in an object is read back after every key written.
-class KeyText {
- public:
-  // Past the room asked for, where PutRepeated and PutIf may store keys that
-  // the next ones overwrite.
-  static constexpr std::size_t kSlack = 8;
-
-  explicit KeyText(std::size_t expectedKeys) { Grow(expectedKeys); }
-
-  // Where the next count keys go.
-  char* Room(std::size_t count) {
-    if (static_cast<std::size_t>(limit_ - end_) < count + kSlack) Grow(count + kSlack);
-    return end_;
-  }
-
-  // The keys written from Room's pointer end at end.
-  void WrittenTo(char* end) { end_ = end; }
-
-  // The keys written, in the storage they were written in.
-  std::string Take();
-
- private:
-  void Grow(std::size_t count);
-
-  std::string text_;
-  char* end_ = nullptr;
-  char* limit_ = nullptr;
-};
-
-// Writes a key pressed the given number of times (nothing for 0 or fewer)
-// and gives where the next key goes. How many times follows the melody, which
-// no branch predicts: up to kSlack presses are one store.
-inline char* PutRepeated(char* out, char key, long times) {
-  if (times > static_cast<long>(KeyText::kSlack)) {
-    for (long press = 0; press < times; ++press) *out++ = key;
-    return out;
-  }
-  std::memset(out, key, KeyText::kSlack);
-  return out + std::max(times, 0L);
-}
-
-// Writes a key when pressed is true, without a branch.
-inline char* PutIf(char* out, char key, bool pressed) {
-  *out = key;
-  return out + (pressed ? 1 : 0);
-}
-
 // Writes the decimal digits of a number (std::to_string's text) at `at`;
 // returns the end of what it wrote. Room for 20 characters is enough.
 inline char* WriteNumber(char* at, long number) {
@@ -200,61 +150,74 @@ inline char* WriteText(char* at, std::string_view text) {
   return at + text.size();
 }
 
-// Gathers on the stack what a converter writes note after note and appends
-// it to a text in runs, so that the text's room is checked once per run, not
-// once per character. A note's characters go through a plain pointer:
+// Appends what a converter writes note after note to a text through a plain
+// pointer, which stays in a register: std::string's own appends check the
+// room and store the size for every character, and a cursor kept in an
+// object is read back after every character written. Each note asks for room
+// for the most it can write, once:
 //   char* at = out.Room(most); *at++ = ...; out.Wrote(at);
-// Everything is in the text once Flush or the destructor has run.
-class BufferedAppend {
+// While the appender lives the text holds spare room past what was written;
+// it is cut to what was written when the appender goes.
+class TextAppender {
  public:
-  // The most a single Room may ask for.
-  static constexpr std::size_t kRoom = 256;
+  // Past the room asked for, where PutRepeated and PutIf may store
+  // characters that the next ones overwrite.
+  static constexpr std::size_t kSlack = 8;
 
-  explicit BufferedAppend(std::string& out) : out_(out) {}
-  ~BufferedAppend() { Flush(); }
-  BufferedAppend(const BufferedAppend&) = delete;
-  BufferedAppend& operator=(const BufferedAppend&) = delete;
+  explicit TextAppender(std::string& text, std::size_t expected = 0)
+      : text_(text), used_(text.size()) {
+    Grow(expected + kSlack);
+  }
+  ~TextAppender() { text_.resize(used_); }
+  TextAppender(const TextAppender&) = delete;
+  TextAppender& operator=(const TextAppender&) = delete;
 
-  // Where the next count (at most kRoom) characters go.
+  // Where the next count characters go.
   char* Room(std::size_t count) {
-    if (count > kRoom - size_) Flush();
-    return chars_.data() + size_;
+    if (text_.size() - used_ < count + kSlack) Grow(count + kSlack);
+    return text_.data() + used_;
   }
   // Takes the characters written from the last Room up to end.
-  void Wrote(const char* end) { size_ = static_cast<std::size_t>(end - chars_.data()); }
+  void Wrote(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
 
-  BufferedAppend& operator+=(char c) {
+  TextAppender& operator+=(char c) {
     char* at = Room(1);
     *at++ = c;
     Wrote(at);
     return *this;
   }
-  BufferedAppend& operator+=(std::string_view text) {
-    if (text.size() > kRoom) {
-      Flush();
-      out_ += text;
-    } else {
-      Wrote(WriteText(Room(text.size()), text));
-    }
+  TextAppender& operator+=(std::string_view text) {
+    Wrote(WriteText(Room(text.size()), text));
     return *this;
   }
-  void Flush() {
-    out_.append(chars_.data(), size_);
-    size_ = 0;
-  }
-  // The size of the text with what is gathered.
-  std::size_t size() const { return out_.size() + size_; }
-  // The text with everything gathered so far.
-  std::string_view Text() {
-    Flush();
-    return out_;
-  }
+  // The size of the text written so far, and that text.
+  std::size_t size() const { return used_; }
+  std::string_view Text() const { return {text_.data(), used_}; }
 
  private:
-  std::string& out_;
-  std::array<char, kRoom> chars_;
-  std::size_t size_ = 0;
+  void Grow(std::size_t count) { text_.resize(std::max(2 * text_.size(), used_ + count)); }
+
+  std::string& text_;
+  std::size_t used_;
 };
+
+// Writes a key pressed the given number of times (nothing for 0 or fewer)
+// and gives where the next key goes. How many times follows the melody, which
+// no branch predicts: up to kSlack presses are one store.
+inline char* PutRepeated(char* out, char key, long times) {
+  if (times > static_cast<long>(TextAppender::kSlack)) {
+    for (long press = 0; press < times; ++press) *out++ = key;
+    return out;
+  }
+  std::memset(out, key, TextAppender::kSlack);
+  return out + std::max(times, 0L);
+}
+
+// Writes a key when pressed is true, without a branch.
+inline char* PutIf(char* out, char key, bool pressed) {
+  *out = key;
+  return out + (pressed ? 1 : 0);
+}
 
 inline bool IsPause(const NoteRecord& note) { return note.Note == "p"; }
 

@@ -143,12 +143,15 @@ std::string ConvertSamsungKeys(const SamsungType& type, MelodyRecord& melody,
     if (!type.arrowsLine.empty()) AppendLine(messages, type.arrowsLine);
     if (melody.Notes.size() > kSamsungMaxNotes) AppendLine(messages, type.tooManyNotes);
     CarriedPresses carried;
-    KeyText keys(melody.Notes.size() * 8);
-    for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
-      keys.WrittenTo(AppendSamsungGroups(keys.Room(kMostKeysPerNote), type, melody.Notes[i], i + 1,
-                                         baseOctave, carried, messages));
+    std::string result;
+    {
+      TextAppender keys(result, melody.Notes.size() * 8);
+      for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
+        keys.Wrote(AppendSamsungGroups(keys.Room(kMostKeysPerNote), type, melody.Notes[i], i + 1,
+                                       baseOctave, carried, messages));
+      }
     }
-    return keys.Take();
+    return result;
   });
 }
 

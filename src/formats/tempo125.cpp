@@ -47,7 +47,7 @@ void AppendNotesAt125(std::string& text, const MelodyRecord& record) {
   const long defaultDuration = record.DefaultDuration.Int();
   const long defaultOctave = record.DefaultOctave.Int();
   DurationsAt125 durations(record.DefaultBeat);
-  BufferedAppend out(text);
+  TextAppender out(text);
   for (const NoteRecord& entry : record.Notes) {
     if (entry.Note.empty()) {
       if (entry.Duration.Int() != defaultDuration) out += entry.Duration.Digits();

@@ -213,7 +213,7 @@ MdyNote ReadMdyNote(std::string_view text, const HeaderNumbers& header,
 constexpr std::size_t kMostNoteLine = 2 + 1 + 1 + kMostNumberDigits + 2 + kMostNumberDigits;
 
 // The note's line: "\r\n", name, octave lowered by shift, length.
-void AppendNoteLine(BufferedAppend& out, const MdyNote& note, int shift) {
+void AppendNoteLine(TextAppender& out, const MdyNote& note, int shift) {
   char* at = out.Room(kMostNoteLine);
   *at++ = '\r';
   *at++ = '\n';
@@ -276,7 +276,7 @@ MdyText WrittenMdy(const MdyNotes& read, int shift, Dialogs& dialogs) {
   mdy.text.reserve(mdy.text.size() + 16 + read.notes.size() * 12);
   mdy.text += "\r\nTEMPO=100";
   {
-    BufferedAppend out(mdy.text);
+    TextAppender out(mdy.text);
     for (const MdyNote& note : read.notes) AppendNoteLine(out, note, shift);
   }
   mdy.lowestOctave = read.lowestOctave;

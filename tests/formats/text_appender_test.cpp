@@ -8,21 +8,25 @@
 namespace tv {
 namespace {
 
-// What goes through the buffer arrives in the text in order, across the ends
-// of its runs, with texts longer than a run, and before the text already there.
-TEST(BufferedAppendTest, GivesWhatPlainAppendsGive) {
+// What goes through the appender arrives in the text in order, after the
+// text already there, whatever room each note asks for and however often
+// the text grows; keys repeated past the slack are all written.
+TEST(TextAppenderTest, GivesWhatPlainAppendsGive) {
   std::string text = "MELODY:";
   std::string expected = text;
-  const std::string longText(BufferedAppend::kRoom + 3, 'x');
+  const std::string longText(300, 'x');
   {
-    BufferedAppend out(text);
+    TextAppender out(text);
     for (int i = 0; i < 400; ++i) {
       out += 'a';
-      char* at = out.Room(BufferedAppend::kRoom);
+      char* at = out.Room(i % 50 == 0 ? 2000 : 30);
       *at++ = '#';
+      at = PutRepeated(at, '0', i % 13);
+      at = PutIf(at, '(', i % 2 == 0);
       out.Wrote(WriteNumber(at, i));
       out += std::string_view("r4r3");
-      expected += "a#" + std::to_string(i) + "r4r3";
+      expected += "a#" + std::string(static_cast<std::size_t>(i % 13), '0') +
+                  (i % 2 == 0 ? "(" : "") + std::to_string(i) + "r4r3";
       if (i % 97 == 0) {
         out += longText;
         expected += longText;
