@@ -82,20 +82,20 @@ class ByteSet {
   std::array<bool, 256> in_{};
 };
 
-// Numbers that every note of a melody could ask for again, worked out on
+// Values that every note of a melody could ask for again, worked out on
 // first use for keys 0 to size - 1; a compute that throws stores nothing.
-template <std::size_t size>
+template <std::size_t size, typename Value = long>
 class ComputedOnce {
  public:
   template <typename Compute>
-  long Get(std::size_t key, Compute compute) {
-    std::optional<long>& value = values_[key];
+  Value Get(std::size_t key, Compute compute) {
+    std::optional<Value>& value = values_[key];
     if (!value) value = compute();
     return *value;
   }
 
  private:
-  std::array<std::optional<long>, size> values_{};
+  std::array<std::optional<Value>, size> values_{};
 };
 
 // The 1-based place of a melody octave in the window of span octaves that

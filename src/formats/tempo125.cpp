@@ -92,9 +92,7 @@ DottedDuration DurationAt125(long length) {
 DottedDuration DurationsAt125::Of(const NoteValue& duration, bool dotted) {
   std::optional<std::size_t> place = KeptLengthPlace(duration, dotted);
   if (!place) return DurationAt125(0);
-  std::optional<DottedDuration>& known = known_[*place];
-  if (!known) known = DurationAt125(NoteLength(duration.Int(), beat_, dotted));
-  return *known;
+  return known_.Get(*place, [&] { return DurationAt125(NoteLength(duration.Int(), beat_, dotted)); });
 }
 
 std::string RtttlAtTempo125(MelodyRecord& record) {

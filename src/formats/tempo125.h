@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
 
 #include "core/melody_record.h"
@@ -44,7 +42,7 @@ class DurationsAt125 {
 
  private:
   const NumberText& beat_;
-  std::array<std::optional<DottedDuration>, 12> known_{};
+  ComputedOnce<12, DottedDuration> known_;
 };
 
 // The melody rewritten at 125 beats per minute; empty when it does not parse
