@@ -116,6 +116,14 @@ NoteDefaults DefaultsOf(const MelodyRecord& record) {
   return {NoteValue::Default(record.DefaultDuration), NoteValue::Default(record.DefaultOctave)};
 }
 
+// The name an ASCII byte gives a note: lowered, and "h" read as "b".
+constexpr std::array<char, 128> kNameOfLetter = [] {
+  std::array<char, 128> names{};
+  for (std::size_t c = 0; c < names.size(); ++c) names[c] = LowerLetter(static_cast<char>(c));
+  names['h'] = names['H'] = 'b';
+  return names;
+}();
+
 // Reads a note text that no leading mark is left to drop from, and that
 // holds the given marks, writing the note's fields in place.
 void ReadNormalisedNote(const NoteDefaults& defaults, std::string_view text, NoteMarks marks,
@@ -137,8 +145,7 @@ void ReadNormalisedNote(const NoteDefaults& defaults, std::string_view text, Not
   } else if (letter == text.size()) {
     note.Note = NoteName();
   } else if (static_cast<unsigned char>(text[letter]) < 0x80) {
-    const char lowered = LowerLetter(text[letter]);
-    note.Note.Assign(lowered == 'h' ? 'b' : lowered, marks.sharp);
+    note.Note.Assign(kNameOfLetter[static_cast<unsigned char>(text[letter])], marks.sharp);
   } else {
     note.Note.Assign(text.substr(letter, FirstCharacterLength(text.substr(letter))), marks.sharp);
   }
@@ -158,14 +165,6 @@ void ReadNote(const NoteDefaults& defaults, std::string_view noteText, NoteRecor
     note = NoteRecord{};
   }
 }
-
-// The name an ASCII byte gives a note: lowered, and "h" read as "b".
-constexpr std::array<char, 128> kNameOfLetter = [] {
-  std::array<char, 128> names{};
-  for (std::size_t c = 0; c < names.size(); ++c) names[c] = LowerLetter(static_cast<char>(c));
-  names['h'] = names['H'] = 'b';
-  return names;
-}();
 
 // ReadNote for the common note: one to seven ASCII bytes. The note is read
 // as one word, the eight bytes of the text from its start (textEnd bounds
