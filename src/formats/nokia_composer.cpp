@@ -1,5 +1,7 @@
 #include "formats/nokia_composer.h"
 
+#include <algorithm>
+
 #include "core/text_encoding.h"
 #include "formats/note_helpers.h"
 
@@ -10,16 +12,44 @@ constexpr std::size_t kComposerMaxNotes = 50;
 constexpr int kComposerOctaves = 3;
 
 // What a group writes after its duration: dot, sharp, a letter of up to four
-// bytes, the octave and the space.
-constexpr std::size_t kMostAfterDuration = 1 + 1 + 4 + kMostNumberDigits + 1;
+// bytes, the octave digit and the space.
+constexpr std::size_t kMostAfterDuration = 1 + 1 + 4 + 1 + 1;
+
+// The composer shows a note's duration as the melody gives it, unchecked: the
+// note's digits, or the header's text. Both are at most two bytes in nearly
+// every melody, and are then written as two bytes and a length, without a
+// branch on which one a note has: notes take the header's at random.
+class ComposerDurations {
+ public:
+  explicit ComposerDurations(const NumberText& header) : header_(header) {
+    header.Text().copy(headerBytes_, sizeof headerBytes_);
+  }
+
+  // The room a note's duration may take.
+  std::size_t Most() const { return std::max(header_.Text().size(), sizeof headerBytes_); }
+
+  // Writes the duration at `at`, which has Most() bytes of room; its end.
+  char* Write(char* at, const NoteValue& duration) const {
+    const std::size_t headerSize = header_.Text().size();
+    if (headerSize > sizeof headerBytes_) return WriteText(at, duration.Text(header_));
+    const std::string_view digits = duration.Digits();
+    const bool fromHeader = duration.IsDefault();
+    const char* bytes = fromHeader ? headerBytes_ : digits.data();
+    at[0] = bytes[0];
+    at[1] = bytes[1];
+    return at + (fromHeader ? headerSize : digits.size());
+  }
+
+ private:
+  const NumberText& header_;
+  char headerBytes_[2] = {};
+};
 
 void AppendComposerGroup(TextAppender& out, const NoteRecord& note,
-                         const NumberText& headerDuration, std::size_t position, int baseOctave,
+                         const ComposerDurations& durations, std::size_t position, int baseOctave,
                          std::string& messages) {
-  // The composer shows the duration as the melody gives it, unchecked.
-  out += note.Duration.Text(headerDuration);
-  char* at = out.Room(kMostAfterDuration);
-  if (note.Dotted) *at++ = '.';
+  char* at = durations.Write(out.Room(durations.Most() + kMostAfterDuration), note.Duration);
+  at = PutIf(at, '.', note.Dotted);
   if (IsPause(note)) {
     if (note.Dotted) {
       messages += "ERROR: La nota #" + std::to_string(position) + " - . no se permite en pausa\r\n";
@@ -29,10 +59,11 @@ void AppendComposerGroup(TextAppender& out, const NoteRecord& note,
     out.Wrote(at);
     return;
   }
+  // The window has three octaves: one digit.
   const int octave = OctaveInWindow(note.Octave.Int(), baseOctave, kComposerOctaves);
-  if (IsSharp(note)) *at++ = '#';
+  at = PutIf(at, '#', IsSharp(note));
   at = WriteText(at, FirstCharacter(note.Note.Text()));
-  at = WriteNumber(at, octave);
+  *at++ = static_cast<char>('0' + octave);
   *at++ = ' ';
   out.Wrote(at);
 }
@@ -47,12 +78,11 @@ std::string ConvertNokiaComposer(MelodyRecord& melody, std::string& messages, in
       messages += "ERROR: La melodia excede el límite de 50 notas.\r\n";
     }
     std::string result;
-    result.reserve(melody.Notes.size() * 6);
     {
-      TextAppender out(result);
+      const ComposerDurations durations(melody.DefaultDuration);
+      TextAppender out(result, melody.Notes.size() * 6);
       for (std::size_t i = 0; i < melody.Notes.size(); ++i) {
-        AppendComposerGroup(out, melody.Notes[i], melody.DefaultDuration, i + 1, baseOctave,
-                            messages);
+        AppendComposerGroup(out, melody.Notes[i], durations, i + 1, baseOctave, messages);
       }
     }
     return result;

@@ -24,6 +24,10 @@ TEST(NokiaComposer, WritesOneGroupPerNote) {
        Repeated("8#f1 ", 51), kEarlierLine + "ERROR: La melodia excede el límite de 50 notas.\r\n"},
       {"the duration is written as the melody gives it", "Tema:d=x,o=5,b=100:c,16d", 5,
        "xc1 16d1 ", kEarlierLine},
+      {"a header duration of any length", "Tema:d=004,o=5,b=100:c,16d,8p", 5, "004c1 16d1 8- ",
+       kEarlierLine},
+      {"an empty header duration", "Tema:d=,o=5,b=100:c,16d", 5, "c1 16d1 ", kEarlierLine},
+      {"two-digit header duration", "Tema:d=16,o=5,b=100:c,4d", 5, "16c1 4d1 ", kEarlierLine},
   };
   for (const ConverterCase& c : cases) ExpectConversion(ConvertNokiaComposer, c);
 }
