@@ -43,10 +43,10 @@ void AppendMelodyLine(std::string& text, const MelodyRecord& melody, int baseOct
     char* at = out.Room(kMostNoteItem);
     if (IsPause(entry)) {
       *at++ = 'p';
-      if (isLong) *at++ = 'p';
+      at = PutIf(at, 'p', isLong);
     } else {
-      if (octave > baseOctave) *at++ = '+';
-      if (IsSharp(entry)) *at++ = '#';
+      at = PutIf(at, '+', octave > baseOctave);
+      at = PutIf(at, '#', IsSharp(entry));
       at = WriteLetter(at, entry, isLong);
     }
     out.Wrote(at);

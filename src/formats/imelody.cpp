@@ -25,13 +25,8 @@ constexpr char kNoDurationCode = '\0';
 // bytes, the duration code and the dot; a rest writes fewer.
 constexpr std::size_t kMostItem = 1 + kMostNumberDigits + 1 + 4 + 1 + 1;
 
-char* WriteDot(char* at, bool dotted) {
-  if (dotted) *at++ = '.';
-  return at;
-}
-
 char* WriteRest(char* at, std::string_view rest, bool dotted) {
-  return WriteDot(WriteText(at, rest), dotted);
+  return PutIf(WriteText(at, rest), '.', dotted);
 }
 
 // "*" and the octave number (when there is one), "#" for a sharp, the letter,
@@ -42,10 +37,10 @@ char* WriteNoteItem(char* at, const NoteRecord& entry, std::optional<int> octave
     *at++ = '*';
     at = WriteNumber(at, *octaveNumber);
   }
-  if (IsSharp(entry)) *at++ = '#';
+  at = PutIf(at, '#', IsSharp(entry));
   at = WriteText(at, FirstCharacter(entry.Note.Text()));
-  if (durationCode != kNoDurationCode) *at++ = durationCode;
-  return WriteDot(at, dotted);
+  at = PutIf(at, durationCode, durationCode != kNoDurationCode);
+  return PutIf(at, '.', dotted);
 }
 
 // True when an item could take the line that starts at lineStart past 74

@@ -219,7 +219,7 @@ void AppendNoteLine(TextAppender& out, const MdyNote& note, int shift) {
   *at++ = '\n';
   *at++ = note.letter;
   if (note.letter != 'M') {
-    if (note.sharp) *at++ = '#';
+    at = PutIf(at, '#', note.sharp);
     at = WriteNumber(at, note.octave - shift);
   }
   *at++ = ' ';
