@@ -45,6 +45,7 @@ constexpr Format kFormats[] = {
     {"MotorolaIMelody", " Motorola iMelody"},
     {"EMelody", " EMelody"},
     {"TriumMdy", "MDY (cable)"},
+    {"RtttlTempo125", " RTTTL (cable-Tempo125)"},
 };
 
 }  // namespace

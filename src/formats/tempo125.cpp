@@ -47,20 +47,26 @@ void AppendNotesAt125(std::string& text, const MelodyRecord& record) {
   const long defaultDuration = record.DefaultDuration.Int();
   const long defaultOctave = record.DefaultOctave.Int();
   DurationsAt125 durations(record.DefaultBeat);
-  TextAppender out(text);
+  // A note writes at most a duration, its name, a dot, two octave digits and a comma.
+  constexpr std::size_t kMostNote = kMostNumberDigits + NoteName::kMostBytes + 1 + 2 + 1;
+  TextAppender out(text, record.Notes.size() * 5);
   for (const NoteRecord& entry : record.Notes) {
+    char* at = out.Room(kMostNote);
     if (entry.Note.empty()) {
-      if (entry.Duration.Int() != defaultDuration) out += entry.Duration.Digits();
+      if (entry.Duration.Int() != defaultDuration) at = WriteText(at, entry.Duration.Digits());
     } else {
       const DottedDuration at125 = durations.Of(entry.Duration, entry.Dotted);
-      if (at125.duration != defaultDuration) {
-        out.Wrote(WriteNumber(out.Room(kMostNumberDigits), at125.duration));
-      }
-      out += entry.Note.Text();
-      if (at125.dotted) out += '.';
+      if (at125.duration != defaultDuration) at = WriteNumber(at, at125.duration);
+      at = WriteText(at, entry.Note.Text());
+      at = PutIf(at, '.', at125.dotted);
     }
-    if (entry.Octave.Int() != defaultOctave) out += entry.Octave.Digits();
-    out += ',';
+    // The octave's own digit, when it differs (one that came from the header never does).
+    const std::string_view octave = entry.Octave.Digits();
+    const bool octaveDiffers = entry.Octave.Int() != defaultOctave;
+    at[0] = octave.data()[0];
+    at += octaveDiffers ? octave.size() : 0;
+    *at++ = ',';
+    out.Wrote(at);
   }
 }
 
