@@ -21,22 +21,22 @@ char DurationCode(int index) { return static_cast<char>('0' + index); }
 // No duration code yet: the melody's first durations were not valid.
 constexpr char kNoDurationCode = '\0';
 
-// The most an item writes: "*", the octave, "#", a letter of up to four
+// The most an item writes: "*", the octave digit, "#", a letter of up to four
 // bytes, the duration code and the dot; a rest writes fewer.
-constexpr std::size_t kMostItem = 1 + kMostNumberDigits + 1 + 4 + 1 + 1;
+constexpr std::size_t kMostItem = 1 + 1 + 1 + 4 + 1 + 1;
 
 char* WriteRest(char* at, std::string_view rest, bool dotted) {
   return PutIf(WriteText(at, rest), '.', dotted);
 }
 
-// "*" and the octave number (when there is one), "#" for a sharp, the letter,
-// the duration code and the dot.
-char* WriteNoteItem(char* at, const NoteRecord& entry, std::optional<int> octaveNumber,
+// "*" and the octave number when it is written (one digit: the windows hold
+// at most four octaves), "#" for a sharp, the letter, the duration code and
+// the dot; the marks are written without branching on them.
+char* WriteNoteItem(char* at, const NoteRecord& entry, int octaveNumber, bool octaveWritten,
                     char durationCode, bool dotted) {
-  if (octaveNumber) {
-    *at++ = '*';
-    at = WriteNumber(at, *octaveNumber);
-  }
+  at[0] = '*';
+  at[1] = static_cast<char>('0' + octaveNumber);
+  at += octaveWritten ? 2 : 0;
   at = PutIf(at, '#', IsSharp(entry));
   at = WriteText(at, FirstCharacter(entry.Note.Text()));
   at = PutIf(at, durationCode, durationCode != kNoDurationCode);
@@ -88,9 +88,8 @@ void AppendFoldedMelodyLines(std::string& text, const MelodyRecord& melody, int 
       }
       at = WriteRest(at, rest, entry.Dotted);
     } else {
-      int number = 3 + OctaveInWindow(octave, baseOctave, kWindow);
-      at = WriteNoteItem(at, entry, number == 4 ? std::nullopt : std::optional<int>(number), code,
-                         entry.Dotted);
+      const int number = 3 + OctaveInWindow(octave, baseOctave, kWindow);
+      at = WriteNoteItem(at, entry, number, number != 4, code, entry.Dotted);
     }
     out.Wrote(at);
   }
@@ -105,8 +104,9 @@ void AppendMotorolaItem(TextAppender& out, const NoteRecord& entry, DurationsAt1
     out.Wrote(WriteRest(out.Room(kMostItem), kRests[static_cast<std::size_t>(index)], at125.dotted));
     return;
   }
-  int number = 2 + OctaveInWindow(entry.Octave.Int(), baseOctave, kWindow);
-  out.Wrote(WriteNoteItem(out.Room(kMostItem), entry, number, DurationCode(index), at125.dotted));
+  const int number = 2 + OctaveInWindow(entry.Octave.Int(), baseOctave, kWindow);
+  out.Wrote(
+      WriteNoteItem(out.Room(kMostItem), entry, number, true, DurationCode(index), at125.dotted));
 }
 
 }  // namespace
@@ -133,15 +133,15 @@ std::string ConvertMotorolaIMelody(MelodyRecord& melody, std::string& messages, 
                                    Dialogs& dialogs) {
   if (!ParsedForConversion(melody, dialogs)) return "";
   return ConvertUnlessNotANumber(messages, dialogs, [&] {
-    messages =
+    messages.assign(
         "Esta melodia es válida para móviles Motorola que soporten las pulsaciones I-Melody.\r\n"
-        "El tempo de la melodia original se ha convertido de " +
-        melody.DefaultBeat.Text() + " a 125.\r\n";
+        "El tempo de la melodia original se ha convertido de ");
+    messages += melody.DefaultBeat.Text();
+    messages += " a 125.\r\n";
     std::string items;
-    items.reserve(melody.Notes.size() * 6);
     DurationsAt125 durations(melody.DefaultBeat);
     {
-      TextAppender out(items);
+      TextAppender out(items, melody.Notes.size() * 6);
       for (const NoteRecord& entry : melody.Notes) {
         AppendMotorolaItem(out, entry, durations, baseOctave);
       }
