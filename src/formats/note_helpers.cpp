@@ -1,9 +1,5 @@
 #include "formats/note_helpers.h"
 
-#include <algorithm>
-#include <charconv>
-#include <iterator>
-
 #include "core/parse_check.h"
 #include "core/rtttl_parser.h"
 
@@ -21,16 +17,6 @@ bool ParsedForConversion(MelodyRecord& melody, Dialogs& dialogs) {
 
 void ShowUnusableHeader(Dialogs& dialogs) {
   dialogs.Show(kUnusableHeaderMessage, kProgramTitle, DialogIcon::Exclamation);
-}
-
-void AppendNumber(std::string& out, long number) {
-  if (number >= 0 && number < 10) {
-    out += static_cast<char>('0' + number);
-    return;
-  }
-  char digits[24];
-  const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), number);
-  out.append(digits, end.ptr);
 }
 
 }  // namespace tv

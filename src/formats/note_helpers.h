@@ -55,19 +55,8 @@ inline std::optional<int> StandardDurationIndex(const NoteValue& duration) {
   return number ? StandardDurationIndex(*number) : std::nullopt;
 }
 
-// Appends the decimal digits of a number (std::to_string's text).
-void AppendNumber(std::string& out, long number);
-
 // The most characters a long's decimal text takes.
 inline constexpr std::size_t kMostNumberDigits = 20;
-
-// A loop rather than find: the sets are a few letters.
-inline bool IsOneOf(char c, std::string_view set) {
-  for (char member : set) {
-    if (member == c) return true;
-  }
-  return false;
-}
 
 // A set of bytes that every note asks about: one table lookup instead of a
 // loop over the members.
@@ -139,6 +128,12 @@ inline char* WriteNumber(char* at, long number) {
     at = std::to_chars(at, at + kMostNumberDigits, number).ptr;
   }
   return at;
+}
+
+// Appends the decimal digits of a number (std::to_string's text).
+inline void AppendNumber(std::string& out, long number) {
+  char digits[kMostNumberDigits];
+  out.append(digits, WriteNumber(digits, number));
 }
 
 // Writes a text at `at`; returns the end of what it wrote. A note's texts are
