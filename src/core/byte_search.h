@@ -12,6 +12,9 @@ namespace tv {
 // melody's text: notes are a few bytes long, so a byte loop would mostly pay
 // for mispredicted exits, and a memchr call for its setup.
 
+// The top bit of every byte: set in a byte outside ASCII.
+inline constexpr std::uint64_t kTopBitOfEachByte = 0x8080808080808080ULL;
+
 // The top bit of each byte of word that is c, every other bit clear: a byte
 // of word ^ pattern is zero exactly where c is.
 inline std::uint64_t MatchingBytes(std::uint64_t word, char c) {

@@ -48,11 +48,6 @@ NoteMarks MarksIn(std::string_view text) {
   return marks;
 }
 
-// Bytes of the character at the front of a non-empty text.
-std::size_t FirstCharacterLength(std::string_view text) {
-  return static_cast<unsigned char>(text[0]) < 0x80 ? 1 : DecodeUtf8Char(text).length;
-}
-
 // Where the last characters of a text start, at most three, in order.
 struct TextTail {
   std::array<std::size_t, 3> starts{};
@@ -61,7 +56,7 @@ struct TextTail {
 
 TextTail LastThreeCharacters(std::string_view text) {
   TextTail tail;
-  for (std::size_t at = 0; at < text.size(); at += FirstCharacterLength(text.substr(at))) {
+  for (std::size_t at = 0; at < text.size(); at = NextCharacterOffset(text, at)) {
     if (tail.count == 3) {
       tail.starts = {tail.starts[1], tail.starts[2], at};
     } else {
@@ -147,7 +142,7 @@ void ReadNormalisedNote(const NoteDefaults& defaults, std::string_view text, Not
   } else if (static_cast<unsigned char>(text[letter]) < 0x80) {
     note.Note.Assign(kNameOfLetter[static_cast<unsigned char>(text[letter])], marks.sharp);
   } else {
-    note.Note.Assign(text.substr(letter, FirstCharacterLength(text.substr(letter))), marks.sharp);
+    note.Note.Assign(FirstCharacter(text.substr(letter)), marks.sharp);
   }
 }
 
@@ -185,7 +180,7 @@ bool ReadShortNote(const NoteDefaults& defaults, std::string_view text, const ch
   }
   const auto byte = [word](std::size_t at) { return static_cast<char>(word >> (8 * at)); };
   const std::uint64_t inNote = (std::uint64_t{1} << (8 * size)) - 1;
-  if ((word & inNote & 0x8080808080808080ULL) != 0 || IsMark(byte(size >= 3 ? size - 3 : 0))) {
+  if ((word & inNote & kTopBitOfEachByte) != 0 || IsMark(byte(size >= 3 ? size - 3 : 0))) {
     return false;  // a character outside ASCII, or a mark to drop
   }
   const char first = byte(0);
@@ -196,7 +191,8 @@ bool ReadShortNote(const NoteDefaults& defaults, std::string_view text, const ch
   note.Duration.SetWrittenOr(letter, first, second, defaults.duration);
   note.Octave.SetWrittenOr(IsNoteDigit(last) ? 1 : 0, last, '\0', defaults.octave);
   note.Dotted = (MatchingBytes(word, '.') & inNote) != 0;
-  const char name = LowerLetter(last) == 'p' ? 'p' : kNameOfLetter[static_cast<unsigned char>(byte(letter))];
+  const char name =
+      LowerLetter(last) == 'p' ? 'p' : kNameOfLetter[static_cast<unsigned char>(byte(letter))];
   note.Note.Assign(name, (MatchingBytes(word, '#') & inNote) != 0);
   if (letter == size) note.Note = NoteName();  // digits only: no name
   return true;

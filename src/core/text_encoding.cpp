@@ -1,8 +1,8 @@
 #include "core/text_encoding.h"
 
 #include <array>
-#include <cstdint>
-#include <cstring>
+
+#include "core/byte_search.h"
 
 namespace tv {
 namespace {
@@ -135,11 +135,9 @@ std::string ToUtf8(const std::string& bytes) {
 }
 
 std::size_t AsciiPrefixLength(std::string_view text) {
-  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
   std::size_t at = 0;
-  for (std::uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
-    std::memcpy(&word, text.data() + at, sizeof word);
-    if ((word & kHighBits) != 0) break;
+  for (; at + 8 <= text.size(); at += 8) {
+    if ((EightBytesAt(text.data() + at) & kTopBitOfEachByte) != 0) break;
   }
   while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
   return at;
