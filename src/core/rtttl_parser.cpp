@@ -161,23 +161,12 @@ void ReadNote(const NoteDefaults& defaults, std::string_view noteText, NoteRecor
   }
 }
 
-// ReadNote for the common note: one to seven ASCII bytes. The note is read
-// as one word, the eight bytes of the text from its start (textEnd bounds
-// them; near it, the note alone), choosing each field without branching on
+// ReadNote for the common note: one to seven ASCII bytes, given as the word
+// whose first size bytes it is. Each field is chosen without branching on
 // the note's shape: notes differ at random, and mispredicted branches were
 // most of their cost. False for any other note, which is left as it was.
-bool ReadShortNote(const NoteDefaults& defaults, std::string_view text, const char* textEnd,
+bool ReadShortNote(const NoteDefaults& defaults, std::uint64_t word, std::size_t size,
                    NoteRecord& note) {
-  const std::size_t size = text.size();
-  if (std::endian::native != std::endian::little || size == 0 || size > 7) return false;
-  std::uint64_t word;
-  if (textEnd - text.data() >= 8) {
-    word = EightBytesAt(text.data());
-  } else {
-    char alone[8] = {};
-    std::memcpy(alone, text.data(), size);
-    word = EightBytesAt(alone);
-  }
   const auto byte = [word](std::size_t at) { return static_cast<char>(word >> (8 * at)); };
   const std::uint64_t inNote = (std::uint64_t{1} << (8 * size)) - 1;
   if ((word & inNote & kTopBitOfEachByte) != 0 || IsMark(byte(size >= 3 ? size - 3 : 0))) {
@@ -196,6 +185,48 @@ bool ReadShortNote(const NoteDefaults& defaults, std::string_view text, const ch
   note.Note.Assign(name, (MatchingBytes(word, '#') & inNote) != 0);
   if (letter == size) note.Note = NoteName();  // digits only: no name
   return true;
+}
+
+// The eight bytes of text from at; near its end, those left and zeros.
+std::uint64_t WordAt(const char* at, const char* end) {
+  if (end - at >= 8) return EightBytesAt(at);
+  char left[8] = {};
+  std::memcpy(left, at, static_cast<std::size_t>(end - at));
+  return EightBytesAt(left);
+}
+
+// The walk of ForEachPiece over notes split plainly, every piece one note:
+// each is found and, when short, read from the same eight-byte word. Writes
+// notes from the first slot and gives their count; nothing, with the notes
+// to be read again, at an empty piece (a doubled or final comma), which
+// ForEachPiece handles its own way. The text is known to fit ForEachPiece's
+// limits.
+std::optional<std::size_t> ReadPlainNotes(const NoteDefaults& defaults, std::string_view text,
+                                          NoteRecord* notes, ParseCode& failed) {
+  if (std::endian::native != std::endian::little) return std::nullopt;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  for (std::size_t slot = 0;; ++slot) {
+    const std::uint64_t word = WordAt(at, end);
+    const std::uint64_t commas = MatchingBytes(word, ',');
+    const auto left = static_cast<std::size_t>(end - at);
+    std::size_t size = std::min(left, std::size_t{8});
+    if (commas != 0) {
+      size = static_cast<std::size_t>(std::countr_zero(commas)) / 8;
+    } else if (left > 8) {
+      size = FindByte(',', text, static_cast<std::size_t>(at - text.data()) + 8) -
+             static_cast<std::size_t>(at - text.data());
+    }
+    if (size == 0) return std::nullopt;
+    NoteRecord& note = notes[slot];
+    if (size > 7 || !ReadShortNote(defaults, word, size, note)) {
+      ReadNote(defaults, std::string_view(at, size), note);
+    }
+    if (note.Note.empty()) failed = static_cast<ParseCode>(slot + 1);
+    at += size;
+    if (at == end) return slot + 1;
+    ++at;  // the comma
+  }
 }
 
 void ReadHeaderItems(MelodyRecord& record, std::string_view header) {
@@ -276,13 +307,16 @@ ParseCode ReadNotes(MelodyRecord& record) {
   if (record.Notes.size() < most) record.Notes.resize(most);
   ParseCode failed = 0;
   const NoteDefaults defaults = DefaultsOf(record);
-  const char* const end = last.data() + last.size();
-  std::size_t count = ForEachPiece(',', last, [&](std::size_t slot, std::string_view piece) {
-    NoteRecord& note = record.Notes[slot];
-    if (!ReadShortNote(defaults, piece, end, note)) ReadNote(defaults, piece, note);
-    if (note.Note.empty()) failed = std::max(failed, static_cast<ParseCode>(slot + 1));
-  });
-  record.Notes.resize(count);
+  std::optional<std::size_t> count = ReadPlainNotes(defaults, last, record.Notes.data(), failed);
+  if (!count) {
+    failed = 0;
+    count = ForEachPiece(',', last, [&](std::size_t slot, std::string_view piece) {
+      NoteRecord& note = record.Notes[slot];
+      ReadNote(defaults, piece, note);
+      if (note.Note.empty()) failed = std::max(failed, static_cast<ParseCode>(slot + 1));
+    });
+  }
+  record.Notes.resize(*count);
   return failed;
 }
 

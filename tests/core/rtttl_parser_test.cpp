@@ -77,6 +77,10 @@ TEST(ParseRtttlTest, NotesInAMelodyReadAsTheyDoAlone) {
     }
     begin = end;
   }
+  // Notes longer than a word of eight bytes.
+  for (const char* longer : {"16c#.6xyz", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", "32.c#####6"}) {
+    texts.push_back(longer);
+  }
   MelodyRecord alone;
   alone.DefaultDuration = NumberText("8");
   alone.DefaultOctave = NumberText("6");
