@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/byte_search.h"
 #include "core/letter_case.h"
@@ -197,15 +198,19 @@ std::uint64_t WordAt(const char* at, const char* end) {
 
 // The walk of ForEachPiece over notes split plainly, every piece one note:
 // each is found and, when short, read from the same eight-byte word. Writes
-// notes from the first slot and gives their count; nothing, with the notes
-// to be read again, at an empty piece (a doubled or final comma), which
-// ForEachPiece handles its own way. The text is known to fit ForEachPiece's
-// limits.
+// notes from the first slot, adding slots as needed, and gives their count;
+// nothing, with the notes to be read again, at an empty piece (a doubled or
+// final comma), which ForEachPiece handles its own way. The text is known to
+// fit ForEachPiece's limits.
 std::optional<std::size_t> ReadPlainNotes(const NoteDefaults& defaults, std::string_view text,
-                                          NoteRecord* notes, ParseCode& failed) {
+                                          std::vector<NoteRecord>& notes, ParseCode& failed) {
   if (std::endian::native != std::endian::little) return std::nullopt;
   const char* at = text.data();
   const char* const end = at + text.size();
+  // The notes' room, held here: the notes' byte fields could alias the
+  // vector's own, which would then be read again after every note.
+  NoteRecord* room = notes.data();
+  std::size_t roomSize = notes.size();
   for (std::size_t slot = 0;; ++slot) {
     const std::uint64_t word = WordAt(at, end);
     const std::uint64_t commas = MatchingBytes(word, ',');
@@ -218,7 +223,12 @@ std::optional<std::size_t> ReadPlainNotes(const NoteDefaults& defaults, std::str
              static_cast<std::size_t>(at - text.data());
     }
     if (size == 0) return std::nullopt;
-    NoteRecord& note = notes[slot];
+    if (slot == roomSize) {
+      notes.emplace_back();
+      room = notes.data();
+      roomSize = notes.size();
+    }
+    NoteRecord& note = room[slot];
     if (size > 7 || !ReadShortNote(defaults, word, size, note)) {
       ReadNote(defaults, std::string_view(at, size), note);
     }
@@ -245,23 +255,28 @@ void ReadHeaderItems(MelodyRecord& record, std::string_view header) {
   }
 }
 
-// Drops the spaces from the first one on: few are jumped to, moving the runs
-// between them down; many (one after every comma) are dropped in one pass
-// that does not branch on them.
+// Drops the spaces from the first one on. Spaces far apart (in the name) are
+// jumped to, moving the runs between them down; from the first close pair
+// on (one after every comma), the rest is dropped in one pass that does not
+// branch on them.
 void DropSpaces(std::string& text, std::size_t first) {
+  constexpr std::size_t kCloseRun = 16;
   char* const bytes = text.data();
   std::size_t to = first;
-  if (CountByte(' ', std::string_view(text).substr(first)) * 16 < text.size() - first) {
-    for (std::size_t from = first + 1; from <= text.size();) {
-      const std::size_t next = FindByte(' ', text, from);
-      std::copy(bytes + from, bytes + next, bytes + to);
-      to += next - from;
-      from = next + 1;
-    }
-  } else {
-    for (std::size_t from = first + 1; from < text.size(); ++from) {
-      bytes[to] = bytes[from];
-      to += bytes[from] != ' ' ? 1 : 0;
+  std::size_t from = first + 1;
+  while (true) {
+    const std::size_t next = std::min(text.find(' ', from), text.size());
+    std::copy(bytes + from, bytes + next, bytes + to);
+    to += next - from;
+    if (next == text.size()) break;
+    const bool close = next - from < kCloseRun;
+    from = next + 1;
+    if (close) {
+      for (; from < text.size(); ++from) {
+        bytes[to] = bytes[from];
+        to += bytes[from] != ' ' ? 1 : 0;
+      }
+      break;
     }
   }
   text.resize(to);
@@ -292,24 +307,51 @@ bool RemoveBlanks(std::string& text) {
   return dropped && HasBlank(text);
 }
 
-ParseCode ReadNotes(MelodyRecord& record) {
-  std::string_view first, last;
-  ForEachPiece(':', record.Rtttl, [&](std::size_t slot, std::string_view piece) {
-    if (slot == 0) first = piece;
-    last = piece;
+// The name and the notes: the first and the last pieces of the text split at
+// ":". Most texts have two colons and no piece empty before the notes: those
+// are cut directly, the others walked the splitter's way.
+struct NameAndNotes {
+  std::string_view name;
+  std::string_view notes;
+};
+
+NameAndNotes SplitAtColons(std::string_view text) {
+  const std::size_t first = FindByte(':', text, 0);
+  const std::size_t second = first < text.size() ? FindByte(':', text, first + 1) : text.size();
+  if (first > 0 && second < text.size() && second > first + 1 &&
+      text.find(':', second + 1) == text.npos) {
+    CheckPosition(text.substr(0, first));
+    CheckPosition(text.substr(first + 1, second - first - 1));
+    return {text.substr(0, first), text.substr(second + 1)};
+  }
+  NameAndNotes pieces;
+  ForEachPiece(':', text, [&pieces](std::size_t slot, std::string_view piece) {
+    if (slot == 0) pieces.name = piece;
+    pieces.notes = piece;
   });
-  if (first.empty()) {
+  return pieces;
+}
+
+ParseCode ReadNotes(MelodyRecord& record) {
+  const auto [name, last] = SplitAtColons(record.Rtttl);
+  if (name.empty()) {
     record.Notes.assign(1, NoteRecord{});
     return kCodeEmptyName;
   }
-  // A failed split leaves the notes as they were.
-  const std::size_t most = MostPieces(',', last);
-  if (record.Notes.size() < most) record.Notes.resize(most);
+  // A failed split leaves the notes as they were: a text long enough to fail
+  // is walked once before any note is read.
+  const bool mayFail = last.size() >= kLastPosition || last.size() + 1 >= kMaxPieces;
+  if (mayFail) {
+    const std::size_t most = MostPieces(',', last);
+    if (record.Notes.size() < most) record.Notes.resize(most);
+  }
   ParseCode failed = 0;
   const NoteDefaults defaults = DefaultsOf(record);
-  std::optional<std::size_t> count = ReadPlainNotes(defaults, last, record.Notes.data(), failed);
+  std::optional<std::size_t> count = ReadPlainNotes(defaults, last, record.Notes, failed);
   if (!count) {
     failed = 0;
+    const std::size_t most = MostPieces(',', last);
+    if (record.Notes.size() < most) record.Notes.resize(most);
     count = ForEachPiece(',', last, [&](std::size_t slot, std::string_view piece) {
       NoteRecord& note = record.Notes[slot];
       ReadNote(defaults, piece, note);

@@ -238,6 +238,36 @@ TEST(ParseRtttlTest, SecondPassRemovesOneMoreFinalComma) {
   EXPECT_EQ(ParseRtttl(r), 0);
 }
 
+// Texts whose colons or blanks do not come as usual: what is read, and
+// what the text becomes.
+struct MelodyShapeCase {
+  std::string rtttl;
+  ParseCode code;
+  std::string rewritten;
+  std::string notes;  // the notes' names, one character each, "." for none
+};
+
+TEST(ParseRtttlTest, ColonsAndBlanksWhereverTheySit) {
+  const MelodyShapeCase cases[] = {
+      {"a:d=4:c:d,e", 0, "a:d=4:c:d,e", "de"},          // a third colon: the notes follow the last
+      {"a::c", kCodeEmptyName, "a::c", "."},             // an empty header ends the walk
+      {"a:d=4:", 1, "a:d=4:", "."},                       // no notes: one empty
+      {"a:d=4:c,,d", 3, "a:d=4:c,,d", "..."},             // a doubled comma empties the notes
+      {"Uno dos tres cuatro:d=4:c, d ,e", 0, "Unodostrescuatro:d=4:c,d,e", "cde"},
+      {"U n:d=4:c,d,e,f,g,a,b,c,d,e,f,g, a", 0, "Un:d=4:c,d,e,f,g,a,b,c,d,e,f,g,a", "cdefgabcdefga"},
+  };
+  for (const MelodyShapeCase& c : cases) {
+    MelodyRecord r;
+    InitMelodyRecord(r, "");
+    r.Rtttl = c.rtttl;
+    EXPECT_EQ(ParseRtttl(r), c.code) << c.rtttl;
+    EXPECT_EQ(r.Rtttl, c.rewritten) << c.rtttl;
+    std::string names;
+    for (const NoteRecord& note : r.Notes) names += note.Note.empty() ? "." : note.Note.Text();
+    EXPECT_EQ(names, c.notes) << c.rtttl;
+  }
+}
+
 TEST(SemitoneTest, TheTwelveNamesAndNothingElse) {
   const char* names[] = {"c", "c#", "d", "d#", "e", "f", "f#", "g", "g#", "a", "a#", "b"};
   for (int s = 0; s < 12; ++s) EXPECT_EQ(SemitoneOf(names[s]), s) << names[s];
