@@ -15,22 +15,19 @@ namespace tv {
 class NoteValue {
  public:
   // An unreadable note's value: empty, no number.
-  NoteValue() = default;
+  constexpr NoteValue() = default;
 
-  // Holds the count (0 to 2) digits a note wrote, first and second, or for
-  // none the header's default; chosen field by field, in place and without a
-  // branch on which: the parser writes every note of a melody this way.
-  void SetWrittenOr(std::size_t count, char first, char second, const NoteValue& headerDefault) {
-    const bool written = count > 0;
-    const long firstValue = first - '0';
-    const long numbers[3] = {headerDefault.number_, firstValue, firstValue * 10 + (second - '0')};
-    number_ = numbers[count];
-    hasNumber_ = written | headerDefault.hasNumber_;
-    empty_ = !written & headerDefault.empty_;
-    fromDefault_ = !written;
-    digitCount_ = static_cast<unsigned char>(count);
-    digits_[0] = first;
-    digits_[1] = second;
+  // The value of the one or two digits a note wrote (second is '\0' for one).
+  static constexpr NoteValue Written(char first, char second) {
+    NoteValue value;
+    const bool two = second != '\0';
+    value.number_ = two ? (first - '0') * 10 + (second - '0') : first - '0';
+    value.hasNumber_ = true;
+    value.empty_ = false;
+    value.digitCount_ = two ? 2 : 1;
+    value.digits_[0] = first;
+    value.digits_[1] = second;
+    return value;
   }
 
   // The header's default, for a note that wrote none.

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/branch_free.h"
 #include "core/byte_search.h"
 #include "core/letter_case.h"
 #include "core/text_encoding.h"
@@ -112,6 +113,29 @@ NoteDefaults DefaultsOf(const MelodyRecord& record) {
   return {NoteValue::Default(record.DefaultDuration), NoteValue::Default(record.DefaultOctave)};
 }
 
+// Every value one or two note digits can give, [first][second], the last
+// column for one digit: a note's value is looked up, not built.
+constexpr auto kWrittenValues = [] {
+  std::array<std::array<NoteValue, 9>, 8> values{};
+  for (char first = '1'; first <= '8'; ++first) {
+    auto& row = values[static_cast<std::size_t>(first - '1')];
+    for (char second = '1'; second <= '8'; ++second) {
+      row[static_cast<std::size_t>(second - '1')] = NoteValue::Written(first, second);
+    }
+    row[8] = NoteValue::Written(first, '\0');
+  }
+  return values;
+}();
+
+// The value of the count (0 to 2) note digits first and second, or the
+// header's default for none; chosen without a branch on the note's shape.
+const NoteValue& ValueOf(std::size_t count, char first, char second, const NoteValue& headerDefault) {
+  const std::size_t row = static_cast<std::size_t>(first - '1') & 7;
+  const std::size_t column =
+      ChooseWithoutBranch(count == 2, static_cast<std::size_t>(second - '1') & 7, std::size_t{8});
+  return ChooseWithoutBranch(count == 0, headerDefault, kWrittenValues[row][column]);
+}
+
 // The name an ASCII byte gives a note: lowered, and "h" read as "b".
 constexpr std::array<char, 128> kNameOfLetter = [] {
   std::array<char, 128> names{};
@@ -133,8 +157,8 @@ void ReadNormalisedNote(const NoteDefaults& defaults, std::string_view text, Not
   }
   std::size_t letter = 0;  // where the name starts, after the duration digits
   if (IsNoteDigit(text[0])) letter = text.size() >= 2 && IsNoteDigit(text[1]) ? 2 : 1;
-  note.Duration.SetWrittenOr(letter, text[0], letter == 2 ? text[1] : '\0', defaults.duration);
-  note.Octave.SetWrittenOr(IsNoteDigit(text.back()) ? 1 : 0, text.back(), '\0', defaults.octave);
+  note.Duration = ValueOf(letter, text[0], letter == 2 ? text[1] : '\0', defaults.duration);
+  note.Octave = ValueOf(IsNoteDigit(text.back()) ? 1 : 0, text.back(), '\0', defaults.octave);
   note.Dotted = marks.dot;
   if (LowerLetter(text.back()) == 'p') {
     note.Note.Assign('p', marks.sharp);
@@ -178,8 +202,8 @@ bool ReadShortNote(const NoteDefaults& defaults, std::uint64_t word, std::size_t
   const char last = byte(size - 1);
   const bool oneDigit = IsNoteDigit(first);
   const std::size_t letter = oneDigit + (oneDigit & (size >= 2) & IsNoteDigit(second));
-  note.Duration.SetWrittenOr(letter, first, second, defaults.duration);
-  note.Octave.SetWrittenOr(IsNoteDigit(last) ? 1 : 0, last, '\0', defaults.octave);
+  note.Duration = ValueOf(letter, first, second, defaults.duration);
+  note.Octave = ValueOf(IsNoteDigit(last) ? 1 : 0, last, '\0', defaults.octave);
   note.Dotted = (MatchingBytes(word, '.') & inNote) != 0;
   const char name =
       LowerLetter(last) == 'p' ? 'p' : kNameOfLetter[static_cast<unsigned char>(byte(letter))];
