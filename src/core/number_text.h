@@ -23,6 +23,12 @@ class NumberText {
   explicit NumberText(long number);
   explicit NumberText(std::string_view text) : text_(text), number_(ReadNumber(text)) {}
 
+  // Holds text in place of what it held, keeping the memory it had.
+  void Assign(std::string_view text) {
+    text_.assign(text);
+    number_ = ReadNumber(text);
+  }
+
   // The field as it would be printed.
   const std::string& Text() const { return text_; }
   // The decimal value, if the text holds one (blanks around it allowed).

@@ -268,11 +268,11 @@ void ReadHeaderItems(MelodyRecord& record, std::string_view header) {
     std::size_t comma = FindByte(',', header, 0);
     std::string_view item = header.substr(0, comma);
     if (item.starts_with("d=")) {
-      record.DefaultDuration = NumberText(item.substr(2));
+      record.DefaultDuration.Assign(item.substr(2));
     } else if (item.starts_with("b=")) {
-      record.DefaultBeat = NumberText(item.substr(2));
+      record.DefaultBeat.Assign(item.substr(2));
     } else if (item.starts_with("o=")) {
-      record.DefaultOctave = NumberText(item.substr(2));
+      record.DefaultOctave.Assign(item.substr(2));
     }
     if (comma == header.size()) return;
     header.remove_prefix(comma + 1);
