@@ -102,11 +102,11 @@ class NoteName {
   unsigned char size_ = 0;
 };
 
-// One parsed note.
+// One parsed note, its fields ordered to leave no padding between them.
 struct NoteRecord {
   NoteValue Duration;
-  NoteName Note;  // empty when the note text was unreadable
   NoteValue Octave;
+  NoteName Note;  // empty when the note text was unreadable
   bool Dotted = false;
 };
 
