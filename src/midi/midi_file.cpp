@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "core/atomic_file.h"
-#include "core/rounding.h"
 #include "core/text_encoding.h"
 
 namespace tv {
@@ -39,15 +38,24 @@ void PutBigEndian(MidiBytes& out, std::size_t at, long value, int width) {
   for (int i = 0; i < width; ++i) out[at + i] = static_cast<char>((value >> (8 * (width - 1 - i))) & 0xFF);
 }
 
+// numerator / denominator to the nearest whole number, halves to the even
+// one; both positive.
+long DivideHalfToEven(long numerator, long denominator) {
+  const long quotient = numerator / denominator;
+  const long twiceRemainder = 2 * (numerator % denominator);
+  const bool up = twiceRemainder > denominator || (twiceRemainder == denominator && quotient % 2 == 1);
+  return quotient + (up ? 1 : 0);
+}
+
 // The melody's tempo lives in the division; the tempo event is fixed. 0 when
 // the beat is not a number or gives no usable division.
 long Division(const NumberText& beat) {
   const std::optional<long> bpm = beat.Number();
   // The division is about 1.6 times the beat: a beat outside these bounds
-  // gives none, and might not even round within a long.
+  // gives none.
   if (!bpm || *bpm < 1 || *bpm > kLargestDivision) return 0;
-  const double scaled = static_cast<double>(*bpm) * 385 / 120;
-  const long division = RoundHalfEven(static_cast<double>(RoundHalfEven(scaled)) / 2);
+  // 385/120 of the beat rounded, then half of that rounded, in whole numbers.
+  const long division = DivideHalfToEven(DivideHalfToEven(*bpm * 385, 120), 2);
   return division <= kLargestDivision ? division : 0;
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/rounding.h"
 #include "core/rtttl_parser.h"
 #include "support/hex_bytes.h"
 #include "support/parsed_melody.h"
@@ -97,6 +98,20 @@ TEST(MidiFile, DivisionFollowsTheBeatWithBothRoundings) {
   for (const auto& [beat, division] : cases) {
     MelodyRecord record = Parsed("T:d=4,o=5,b=" + std::to_string(beat) + ":c");
     EXPECT_EQ(ToHex(MidiFileBytes(record).value().substr(12, 2)), division) << beat;
+  }
+}
+
+TEST(MidiFile, DivisionOfEveryBeatIsTheScaledBeatRoundedTwice) {
+  MelodyRecord record = Parsed("T:d=4,o=5,b=125:c");
+  MidiBytes file;
+  for (long beat = 1; beat <= 0x7FFF; ++beat) {
+    record.DefaultBeat = NumberText(beat);
+    const double scaled = static_cast<double>(beat) * 385 / 120;
+    const long division = RoundHalfEven(static_cast<double>(RoundHalfEven(scaled)) / 2);
+    ASSERT_EQ(BuildMidiFile(record, file), division <= 0x7FFF) << beat;
+    if (file.empty()) continue;
+    const long written = static_cast<unsigned char>(file[12]) << 8 | static_cast<unsigned char>(file[13]);
+    ASSERT_EQ(written, division) << beat;
   }
 }
 
