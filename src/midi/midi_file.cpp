@@ -91,18 +91,56 @@ bool AppendFixedEvents(const MelodyRecord& record, MidiBytes& out) {
   return AppendChannelEvent(out, 0, kProgramChange, kFirstChannel, {instrument});
 }
 
+// The file up to its first note, the division and the track length left 0.
+// It depends only on the credits, the version text and the instrument, which
+// one melody after another mostly keeps: the last one built is reused while
+// they stay the same.
+class FileStart {
+ public:
+  // The start of the record's file; nullptr when an event cannot be built.
+  const MidiBytes* For(const MelodyRecord& record) {
+    const long instrument = record.Instrument.Number().value_or(-1);
+    if (!built_ || instrument != instrument_ || record.Credits != credits_ ||
+        record.VersionText != versionText_) {
+      Build(record, instrument);
+    }
+    return buildable_ ? &bytes_ : nullptr;
+  }
+
+ private:
+  void Build(const MelodyRecord& record, long instrument) {
+    built_ = true;
+    credits_ = record.Credits;
+    versionText_ = record.VersionText;
+    instrument_ = instrument;
+    bytes_.clear();
+    AppendFixed(bytes_, kFileStart);
+    buildable_ = AppendFixedEvents(record, bytes_);
+  }
+
+  bool built_ = false;
+  std::string credits_;
+  std::string versionText_;
+  long instrument_ = 0;
+  bool buildable_ = false;
+  MidiBytes bytes_;
+};
+
 }  // namespace
 
 bool BuildMidiFile(const MelodyRecord& record, MidiBytes& out) {
   out.clear();
   const long division = Division(record.DefaultBeat);
   if (division == 0) return false;
-  AppendFixed(out, kFileStart);
+  thread_local FileStart lastStart;
+  const MidiBytes* start = lastStart.For(record);
+  if (start == nullptr) return false;
+  out.assign(*start);
   PutBigEndian(out, kDivisionAt, division, 2);
   // A value beyond the writer's arithmetic fails the whole file (it would
   // otherwise be saved and reported with no notes at all); any other fault
   // in the notes leaves them out.
-  if (!AppendFixedEvents(record, out) || AppendNoteEvents(record, out) == NoteEvents::Overflow) {
+  if (AppendNoteEvents(record, out) == NoteEvents::Overflow) {
     out.clear();
     return false;
   }

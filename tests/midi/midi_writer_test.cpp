@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -179,6 +180,39 @@ TEST(MidiFile, ABufferKeptAcrossMelodiesHoldsOnlyTheLastFile) {
   EXPECT_EQ(ToHex(buffer), ToHex(MidiFileBytes(shorter).value()));
   EXPECT_FALSE(BuildMidiFile(Parsed("T:d=4,o=5,b=x:c"), buffer));
   EXPECT_TRUE(buffer.empty());
+}
+
+TEST(MidiFile, EachFileHasTheCreditsVersionTextAndInstrumentOfItsRecord) {
+  // One melody after another, each changing one field of the last.
+  struct Case {
+    const char* credits;
+    const char* versionText;
+    long instrument;
+    const char* eventsBeforeTheNotes;  // nullptr: no file
+  };
+  const Case cases[] = {
+      {"ab", "v1", 5, "00 FF 02 02 61 62 00 FF 03 02 76 31"},
+      {"ac", "v1", 5, "00 FF 02 02 61 63 00 FF 03 02 76 31"},
+      {"ac", "v2", 5, "00 FF 02 02 61 63 00 FF 03 02 76 32"},
+      {"ac", "v2", 6, "00 FF 02 02 61 63 00 FF 03 02 76 32"},
+      {"ac", "v2", 200, nullptr},
+      {"ac", "v2", 6, "00 FF 02 02 61 63 00 FF 03 02 76 32"},
+      {"ac", "v", 6, "00 FF 02 02 61 63 00 FF 03 01 76"},
+  };
+  MelodyRecord record = Parsed("T:d=4,o=5,b=125:c");
+  MidiBytes file;
+  for (const Case& c : cases) {
+    record.Credits = c.credits;
+    record.VersionText = c.versionText;
+    record.Instrument = NumberText(c.instrument);
+    ASSERT_EQ(BuildMidiFile(record, file), c.eventsBeforeTheNotes != nullptr) << c.instrument;
+    if (file.empty()) continue;
+    char program[3];
+    std::snprintf(program, sizeof program, "%02lX", c.instrument);
+    EXPECT_EQ(ToHex(file.substr(22, file.size() - 22 - 12)),
+              std::string(c.eventsBeforeTheNotes) + " 00 B0 07 7F 00 FF 51 03 4C 4B 40 00 C0 " + program)
+        << c.credits << " " << c.versionText << " " << c.instrument;
+  }
 }
 
 class MidiWriteTest : public ::testing::Test {
