@@ -87,6 +87,13 @@ TEST(MidiFile, RestsBeforeBetweenAndAfterNotes) {
       {"T:d=4,o=5,b=125:16c.,32d#.", "00 90 3C 64 07 80 3C 00 00 90 3F 64 04 80 3F 00 00 FF 2F 00"},
       // a b in octave -1 has the rest's number, -1, and rests
       {"T:d=4,o=-1,b=125:b,c5", "13 90 3C 64 13 80 3C 00 00 FF 2F 00"},
+      // three whole rests, the last one at a delta already beyond one byte
+      {"T:d=4,o=5,b=125:1p,1p,1p,a", "81 67 90 45 64 13 80 45 00 00 FF 2F 00"},
+      // the octave of a pause is not read, whatever it holds
+      {"T:d=4,o=x,b=125:p,c5", "13 90 3C 64 13 80 3C 00 00 FF 2F 00"},
+      {"T:d=4,o=999999999999999999,b=125:p,c5", "13 90 3C 64 13 80 3C 00 00 FF 2F 00"},
+      // a sharp pause names no note, and counts as c
+      {"T:d=4,o=5,b=125:p#", "00 90 3C 64 13 80 3C 00 00 FF 2F 00"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(NotesAndEnd(Parsed(c.rtttl)), c.events) << c.rtttl;
