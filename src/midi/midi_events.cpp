@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <stdexcept>
 
 #include "core/semitone.h"
@@ -132,14 +131,17 @@ NoteEvents FaultOf(const NoteReading& reading) {
   return reading.readable && !reading.fits ? NoteEvents::Overflow : NoteEvents::LeftOut;
 }
 
-// Writes the note-on after delta ticks, below 0x80, and the note-off.
+// Writes the note-on after delta ticks, below 0x80, and the note-off: byte
+// by byte, which compiles to fewer instructions than one assembled word.
 void PutShortNote(char* at, long delta, long number, long ticks) {
-  const char bytes[kShortNoteBytes] = {
-      static_cast<char>(delta),  static_cast<char>(kNoteOn | kFirstChannel),
-      static_cast<char>(number), static_cast<char>(kVelocity),
-      static_cast<char>(ticks),  static_cast<char>(kNoteOff | kFirstChannel),
-      static_cast<char>(number), 0};
-  std::memcpy(at, bytes, sizeof bytes);
+  at[0] = static_cast<char>(delta);
+  at[1] = static_cast<char>(kNoteOn | kFirstChannel);
+  at[2] = static_cast<char>(number);
+  at[3] = static_cast<char>(kVelocity);
+  at[4] = static_cast<char>(ticks);
+  at[5] = static_cast<char>(kNoteOff | kFirstChannel);
+  at[6] = static_cast<char>(number);
+  at[7] = 0;
 }
 
 // Writes a quantity of 0 to kLargestVarLength forwards from its most
