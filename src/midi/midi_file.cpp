@@ -43,8 +43,9 @@ void PutBigEndian(MidiBytes& out, std::size_t at, long value, int width) {
 long DivideHalfToEven(long numerator, long denominator) {
   const long quotient = numerator / denominator;
   const long twiceRemainder = 2 * (numerator % denominator);
-  const bool up = twiceRemainder > denominator || (twiceRemainder == denominator && quotient % 2 == 1);
-  return quotient + (up ? 1 : 0);
+  // Not branched on: beats follow no pattern that a branch could guess.
+  const bool up = (twiceRemainder > denominator) | ((twiceRemainder == denominator) & (quotient % 2 == 1));
+  return quotient + up;
 }
 
 // The melody's tempo lives in the division; the tempo event is fixed. 0 when
