@@ -81,13 +81,14 @@ const std::array<std::array<Pitch, 2>, 256> kPitchByFirstByte = [] {
   return pitches;
 }();
 
-// One lookup for every note text, pauses included: which note comes next
-// follows no pattern that a branch could guess.
-inline Pitch PitchOf(std::string_view note) {
-  if (note.empty() || note.size() > 2) return {};
-  const bool sharp = note.size() == 2;
-  if (sharp && note.back() != '#') return {};
-  return kPitchByFirstByte[static_cast<unsigned char>(note.front())][sharp ? kSharp : kPlain];
+// One lookup for every note, pauses included: which note comes next follows
+// no pattern that a branch could guess. A name is one character, then "#"
+// when sharp: a first byte that SemitoneOf names is a whole character, so a
+// second byte is the "#", and any other first byte names nothing either way.
+Pitch PitchOf(const NoteName& name) {
+  const std::string_view text = name.Text();
+  if (text.empty()) return {};
+  return kPitchByFirstByte[static_cast<unsigned char>(text.front())][text.size() > 1 ? kSharp : kPlain];
 }
 
 // The note number in the given octave; false when it does not fit in a long.
@@ -113,7 +114,7 @@ struct NoteReading {
 NoteReading Read(const NoteRecord& note) {
   NoteReading reading;
   reading.ticks = TicksOf(note.Duration.Number().value_or(0), note.Dotted);
-  const Pitch pitch = PitchOf(note.Note.Text());
+  const Pitch pitch = PitchOf(note.Note);
   reading.fits = NoteNumberOf(pitch, note.Octave.Number().value_or(0), reading.number);
   reading.readable = IsReadable(note.Duration) & (pitch.IsPause() | IsReadable(note.Octave));
   return reading;
@@ -182,7 +183,8 @@ long NoteTicks(const NoteValue& duration, bool dotted) {
 long MidiNoteNumber(std::string_view note, const NoteValue& octave) {
   if (note == "p") return kRest;
   long number = 0;
-  if (!NoteNumberOf(PitchOf(note), octave.IsEmpty() ? 0 : octave.Int(), number)) {
+  const Pitch pitch = {SemitoneOf(note).value_or(0), 12};
+  if (!NoteNumberOf(pitch, octave.IsEmpty() ? 0 : octave.Int(), number)) {
     throw std::overflow_error("octave overflow");
   }
   return number;
