@@ -133,7 +133,7 @@ bool BuildMidiFile(const MelodyRecord& record, MidiBytes& out) {
   out.clear();
   const long division = Division(record.DefaultBeat);
   if (division == 0) return false;
-  thread_local FileStart lastStart;
+  thread_local FileStart lastStart;  // one a thread: conversions may run side by side
   const MidiBytes* start = lastStart.For(record);
   if (start == nullptr) return false;
   out.assign(*start);

@@ -94,8 +94,10 @@ TEST(MidiFile, RestsBeforeBetweenAndAfterNotes) {
       {"T:d=4,o=999999999999999999,b=125:p,c5", "13 90 3C 64 13 80 3C 00 00 FF 2F 00"},
       // a sharp pause, b or e names no note, nor does a letter beyond ASCII:
       // each counts as c
-      {"T:d=4,o=5,b=125:p#,b#,e#", "00 90 3C 64 13 80 3C 00 00 90 3C 64 13 80 3C 00 00 90 3C 64 13 80 3C 00 00 FF 2F 00"},
-      {"T:d=4,o=5,b=125:\xC3\xA9,\xC3\xA9#", "00 90 3C 64 13 80 3C 00 00 90 3C 64 13 80 3C 00 00 FF 2F 00"},
+      {"T:d=4,o=5,b=125:p#,b#,e#",
+       "00 90 3C 64 13 80 3C 00 00 90 3C 64 13 80 3C 00 00 90 3C 64 13 80 3C 00 00 FF 2F 00"},
+      {"T:d=4,o=5,b=125:\xC3\xA9,\xC3\xA9#",
+       "00 90 3C 64 13 80 3C 00 00 90 3C 64 13 80 3C 00 00 FF 2F 00"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(NotesAndEnd(Parsed(c.rtttl)), c.events) << c.rtttl;
