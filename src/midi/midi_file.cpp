@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "core/atomic_file.h"
-#include "core/rounding.h"
 #include "core/text_encoding.h"
 
 namespace tv {
@@ -39,15 +38,25 @@ void PutBigEndian(MidiBytes& out, std::size_t at, long value, int width) {
   for (int i = 0; i < width; ++i) out[at + i] = static_cast<char>((value >> (8 * (width - 1 - i))) & 0xFF);
 }
 
+// numerator / denominator to the nearest whole number, halves to the even
+// one; both positive.
+long DivideHalfToEven(long numerator, long denominator) {
+  const long quotient = numerator / denominator;
+  const long twiceRemainder = 2 * (numerator % denominator);
+  // Not branched on: beats follow no pattern that a branch could guess.
+  const bool up = (twiceRemainder > denominator) | ((twiceRemainder == denominator) & (quotient % 2 == 1));
+  return quotient + up;
+}
+
 // The melody's tempo lives in the division; the tempo event is fixed. 0 when
 // the beat is not a number or gives no usable division.
 long Division(const NumberText& beat) {
   const std::optional<long> bpm = beat.Number();
   // The division is about 1.6 times the beat: a beat outside these bounds
-  // gives none, and might not even round within a long.
+  // gives none.
   if (!bpm || *bpm < 1 || *bpm > kLargestDivision) return 0;
-  const double scaled = static_cast<double>(*bpm) * 385 / 120;
-  const long division = RoundHalfEven(static_cast<double>(RoundHalfEven(scaled)) / 2);
+  // 385/120 of the beat rounded, then half of that rounded, in whole numbers.
+  const long division = DivideHalfToEven(DivideHalfToEven(*bpm * 385, 120), 2);
   return division <= kLargestDivision ? division : 0;
 }
 
@@ -83,18 +92,56 @@ bool AppendFixedEvents(const MelodyRecord& record, MidiBytes& out) {
   return AppendChannelEvent(out, 0, kProgramChange, kFirstChannel, {instrument});
 }
 
+// The file up to its first note, the division and the track length left 0.
+// It depends only on the credits, the version text and the instrument, which
+// one melody after another mostly keeps: the last one built is reused while
+// they stay the same.
+class FileStart {
+ public:
+  // The start of the record's file; nullptr when an event cannot be built.
+  const MidiBytes* For(const MelodyRecord& record) {
+    const long instrument = record.Instrument.Number().value_or(-1);
+    if (!built_ || instrument != instrument_ || record.Credits != credits_ ||
+        record.VersionText != versionText_) {
+      Build(record, instrument);
+    }
+    return buildable_ ? &bytes_ : nullptr;
+  }
+
+ private:
+  void Build(const MelodyRecord& record, long instrument) {
+    built_ = true;
+    credits_ = record.Credits;
+    versionText_ = record.VersionText;
+    instrument_ = instrument;
+    bytes_.clear();
+    AppendFixed(bytes_, kFileStart);
+    buildable_ = AppendFixedEvents(record, bytes_);
+  }
+
+  bool built_ = false;
+  std::string credits_;
+  std::string versionText_;
+  long instrument_ = 0;
+  bool buildable_ = false;
+  MidiBytes bytes_;
+};
+
 }  // namespace
 
 bool BuildMidiFile(const MelodyRecord& record, MidiBytes& out) {
   out.clear();
   const long division = Division(record.DefaultBeat);
   if (division == 0) return false;
-  AppendFixed(out, kFileStart);
+  thread_local FileStart lastStart;  // one a thread: conversions may run side by side
+  const MidiBytes* start = lastStart.For(record);
+  if (start == nullptr) return false;
+  out.assign(*start);
   PutBigEndian(out, kDivisionAt, division, 2);
   // A value beyond the writer's arithmetic fails the whole file (it would
   // otherwise be saved and reported with no notes at all); any other fault
   // in the notes leaves them out.
-  if (!AppendFixedEvents(record, out) || AppendNoteEvents(record, out) == NoteEvents::Overflow) {
+  if (AppendNoteEvents(record, out) == NoteEvents::Overflow) {
     out.clear();
     return false;
   }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "core/rounding.h"
 #include "core/rtttl_parser.h"
 #include "support/hex_bytes.h"
 #include "support/parsed_melody.h"
@@ -85,6 +87,17 @@ TEST(MidiFile, RestsBeforeBetweenAndAfterNotes) {
       {"T:d=4,o=5,b=125:16c.,32d#.", "00 90 3C 64 07 80 3C 00 00 90 3F 64 04 80 3F 00 00 FF 2F 00"},
       // a b in octave -1 has the rest's number, -1, and rests
       {"T:d=4,o=-1,b=125:b,c5", "13 90 3C 64 13 80 3C 00 00 FF 2F 00"},
+      // three whole rests, the last one at a delta already beyond one byte
+      {"T:d=4,o=5,b=125:1p,1p,1p,a", "81 67 90 45 64 13 80 45 00 00 FF 2F 00"},
+      // the octave of a pause is not read, whatever it holds
+      {"T:d=4,o=x,b=125:p,c5", "13 90 3C 64 13 80 3C 00 00 FF 2F 00"},
+      {"T:d=4,o=999999999999999999,b=125:p,c5", "13 90 3C 64 13 80 3C 00 00 FF 2F 00"},
+      // a sharp pause, b or e names no note, nor does a letter beyond ASCII:
+      // each counts as c
+      {"T:d=4,o=5,b=125:p#,b#,e#",
+       "00 90 3C 64 13 80 3C 00 00 90 3C 64 13 80 3C 00 00 90 3C 64 13 80 3C 00 00 FF 2F 00"},
+      {"T:d=4,o=5,b=125:\xC3\xA9,\xC3\xA9#",
+       "00 90 3C 64 13 80 3C 00 00 90 3C 64 13 80 3C 00 00 FF 2F 00"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(NotesAndEnd(Parsed(c.rtttl)), c.events) << c.rtttl;
@@ -97,6 +110,20 @@ TEST(MidiFile, DivisionFollowsTheBeatWithBothRoundings) {
   for (const auto& [beat, division] : cases) {
     MelodyRecord record = Parsed("T:d=4,o=5,b=" + std::to_string(beat) + ":c");
     EXPECT_EQ(ToHex(MidiFileBytes(record).value().substr(12, 2)), division) << beat;
+  }
+}
+
+TEST(MidiFile, DivisionOfEveryBeatIsTheScaledBeatRoundedTwice) {
+  MelodyRecord record = Parsed("T:d=4,o=5,b=125:c");
+  MidiBytes file;
+  for (long beat = 1; beat <= 0x7FFF; ++beat) {
+    record.DefaultBeat = NumberText(beat);
+    const double scaled = static_cast<double>(beat) * 385 / 120;
+    const long division = RoundHalfEven(static_cast<double>(RoundHalfEven(scaled)) / 2);
+    ASSERT_EQ(BuildMidiFile(record, file), division <= 0x7FFF) << beat;
+    if (file.empty()) continue;
+    const long written = static_cast<unsigned char>(file[12]) << 8 | static_cast<unsigned char>(file[13]);
+    ASSERT_EQ(written, division) << beat;
   }
 }
 
@@ -164,6 +191,39 @@ TEST(MidiFile, ABufferKeptAcrossMelodiesHoldsOnlyTheLastFile) {
   EXPECT_EQ(ToHex(buffer), ToHex(MidiFileBytes(shorter).value()));
   EXPECT_FALSE(BuildMidiFile(Parsed("T:d=4,o=5,b=x:c"), buffer));
   EXPECT_TRUE(buffer.empty());
+}
+
+TEST(MidiFile, EachFileHasTheCreditsVersionTextAndInstrumentOfItsRecord) {
+  // One melody after another, each changing one field of the last.
+  struct Case {
+    const char* credits;
+    const char* versionText;
+    long instrument;
+    const char* eventsBeforeTheNotes;  // nullptr: no file
+  };
+  const Case cases[] = {
+      {"ab", "v1", 5, "00 FF 02 02 61 62 00 FF 03 02 76 31"},
+      {"ac", "v1", 5, "00 FF 02 02 61 63 00 FF 03 02 76 31"},
+      {"ac", "v2", 5, "00 FF 02 02 61 63 00 FF 03 02 76 32"},
+      {"ac", "v2", 6, "00 FF 02 02 61 63 00 FF 03 02 76 32"},
+      {"ac", "v2", 200, nullptr},
+      {"ac", "v2", 6, "00 FF 02 02 61 63 00 FF 03 02 76 32"},
+      {"ac", "v", 6, "00 FF 02 02 61 63 00 FF 03 01 76"},
+  };
+  MelodyRecord record = Parsed("T:d=4,o=5,b=125:c");
+  MidiBytes file;
+  for (const Case& c : cases) {
+    record.Credits = c.credits;
+    record.VersionText = c.versionText;
+    record.Instrument = NumberText(c.instrument);
+    ASSERT_EQ(BuildMidiFile(record, file), c.eventsBeforeTheNotes != nullptr) << c.instrument;
+    if (file.empty()) continue;
+    char program[3];
+    std::snprintf(program, sizeof program, "%02lX", c.instrument);
+    EXPECT_EQ(ToHex(file.substr(22, file.size() - 22 - 12)),
+              std::string(c.eventsBeforeTheNotes) + " 00 B0 07 7F 00 FF 51 03 4C 4B 40 00 C0 " + program)
+        << c.credits << " " << c.versionText << " " << c.instrument;
+  }
 }
 
 class MidiWriteTest : public ::testing::Test {
