@@ -8,10 +8,10 @@ namespace tv {
 // The semitone of a parsed note text within its octave, "c" 0 to "b" 11
 // (exact, lower case, "#" after the letter); nothing for a pause or any
 // other text.
-inline std::optional<int> SemitoneOf(std::string_view note) {
+constexpr std::optional<int> SemitoneOf(std::string_view note) {
   // The semitone of each letter a to g, and whether a sharp may follow it.
-  static constexpr int kLetterSemitones[] = {9, 11, 0, 2, 4, 5, 7};
-  static constexpr bool kTakesSharp[] = {true, false, true, true, false, true, true};
+  constexpr int kLetterSemitones[] = {9, 11, 0, 2, 4, 5, 7};
+  constexpr bool kTakesSharp[] = {true, false, true, true, false, true, true};
   if (note.empty() || note.size() > 2 || note[0] < 'a' || note[0] > 'g') return std::nullopt;
   const auto letter = static_cast<std::size_t>(note[0] - 'a');
   if (note.size() == 1) return kLetterSemitones[letter];

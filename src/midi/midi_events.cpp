@@ -70,7 +70,7 @@ struct Pitch {
 // as c).
 constexpr std::size_t kPlain = 0;
 constexpr std::size_t kSharp = 1;
-const std::array<std::array<Pitch, 2>, 256> kPitchByFirstByte = [] {
+constexpr std::array<std::array<Pitch, 2>, 256> kPitchByFirstByte = [] {
   std::array<std::array<Pitch, 2>, 256> pitches{};
   for (std::size_t byte = 0; byte < pitches.size(); ++byte) {
     const char text[] = {static_cast<char>(byte), '#'};
