@@ -29,6 +29,22 @@ inline std::uint64_t EightBytesAt(const char* at) {
   return word;
 }
 
+// How many bytes MatchingBytes found: the multiply sums a 1 from each
+// matching byte into the top one.
+inline std::size_t MatchCount(std::uint64_t matches) {
+  return static_cast<std::size_t>((((matches >> 7) * 0x0101010101010101ULL) >> 56));
+}
+
+// Drops the first matching byte from word, moving the bytes after it down
+// one, and from matches alike; leaves both as they are when nothing matches.
+// The bytes in front come first in memory (little-endian).
+inline void DropFirstMatch(std::uint64_t& word, std::uint64_t& matches) {
+  const std::uint64_t first = matches & (0 - matches);  // its top bit alone, or 0
+  const std::uint64_t before = (first >> 7) - 1;        // the bytes in front; all when none
+  word = (word & before) | ((word >> 8) & ~before);
+  matches = (matches & before) | ((matches >> 8) & ~before);
+}
+
 // Where the first c at or after start is; text.size() when there is none.
 inline std::size_t FindByte(char c, std::string_view text, std::size_t start) {
   std::size_t at = start;
@@ -50,9 +66,7 @@ inline std::size_t CountByte(char c, std::string_view text) {
   std::size_t count = 0;
   std::size_t at = 0;
   for (; at + 8 <= text.size(); at += 8) {
-    // A 1 in each matching byte; the multiply sums the eight bytes into the top one.
-    const std::uint64_t ones = MatchingBytes(EightBytesAt(text.data() + at), c) >> 7;
-    count += static_cast<std::size_t>((ones * 0x0101010101010101ULL) >> 56);
+    count += MatchCount(MatchingBytes(EightBytesAt(text.data() + at), c));
   }
   for (; at < text.size(); ++at) count += text[at] == c ? 1 : 0;
   return count;

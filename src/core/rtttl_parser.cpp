@@ -279,6 +279,33 @@ void ReadHeaderItems(MelodyRecord& record, std::string_view header) {
   }
 }
 
+// Moves the bytes of text from from down to to, dropping its spaces, eight
+// at a time where it can: each word loses its spaces without a branch on
+// where they are (one or two, after every comma). Gives the end of the bytes
+// moved.
+std::size_t MoveDroppingSpaces(std::string& text, std::size_t from, std::size_t to) {
+  char* const bytes = text.data();
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; from + 8 <= text.size(); from += 8) {
+      std::uint64_t word = EightBytesAt(bytes + from);
+      std::uint64_t spaces = MatchingBytes(word, ' ');
+      const std::size_t dropped = MatchCount(spaces);
+      DropFirstMatch(word, spaces);
+      DropFirstMatch(word, spaces);
+      while (spaces != 0) DropFirstMatch(word, spaces);
+      // All eight bytes are stored: those past the kept ones lie within the
+      // word just read, and the next store or the final cut covers them.
+      std::memcpy(bytes + to, &word, sizeof word);
+      to += 8 - dropped;
+    }
+  }
+  for (; from < text.size(); ++from) {
+    bytes[to] = bytes[from];
+    to += bytes[from] != ' ' ? 1 : 0;
+  }
+  return to;
+}
+
 // Drops the spaces from the first one on. Spaces far apart (in the name) are
 // jumped to, moving the runs between them down; from the first close pair
 // on (one after every comma), the rest is dropped in one pass that does not
@@ -296,10 +323,7 @@ void DropSpaces(std::string& text, std::size_t first) {
     const bool close = next - from < kCloseRun;
     from = next + 1;
     if (close) {
-      for (; from < text.size(); ++from) {
-        bytes[to] = bytes[from];
-        to += bytes[from] != ' ' ? 1 : 0;
-      }
+      to = MoveDroppingSpaces(text, from, to);
       break;
     }
   }

@@ -244,7 +244,7 @@ struct MelodyShapeCase {
   std::string rtttl;
   ParseCode code;
   std::string rewritten;
-  std::string notes;  // the notes' names, one character each, "." for none
+  std::string notes;  // the notes' names one after another, "." for none
 };
 
 TEST(ParseRtttlTest, ColonsAndBlanksWhereverTheySit) {
@@ -255,6 +255,8 @@ TEST(ParseRtttlTest, ColonsAndBlanksWhereverTheySit) {
       {"a:d=4:c,,d", 3, "a:d=4:c,,d", "..."},             // a doubled comma empties the notes
       {"Uno dos tres cuatro:d=4:c, d ,e", 0, "Unodostrescuatro:d=4:c,d,e", "cde"},
       {"U n:d=4:c,d,e,f,g,a,b,c,d,e,f,g, a", 0, "Un:d=4:c,d,e,f,g,a,b,c,d,e,f,g,a", "cdefgabcdefga"},
+      {"Dos  espacios:d=4:c,        d, e,  f ,   g,a  ,b, c#,  d, e", 0,
+       "Dosespacios:d=4:c,d,e,f,g,a,b,c#,d,e", "cdefgabc#de"},
   };
   for (const MelodyShapeCase& c : cases) {
     MelodyRecord r;
