@@ -69,14 +69,36 @@ void PinToOneCore() {
   sched_setaffinity(0, sizeof one, &one);
 }
 
+using Conversion = std::function<void(const std::string&)>;
+
+// Melodies per second of one pass over the whole corpus.
+double OneRound(const Corpus& corpus, const Conversion& convert) {
+  auto start = std::chrono::steady_clock::now();
+  for (const std::string& melody : corpus) convert(melody);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return static_cast<double>(corpus.size()) / seconds;
+}
+
 // Melodies per second, the best of a few rounds over the whole corpus.
-double PerSecond(const Corpus& corpus, const std::function<void(const std::string&)>& convert) {
+double PerSecond(const Corpus& corpus, const Conversion& convert) {
   double best = 0;
+  for (int round = 0; round < kRounds; ++round) best = std::max(best, OneRound(corpus, convert));
+  return best;
+}
+
+// The best rates of two conversions measured in turns, round after round, so
+// that a machine busy for a while slows both alike.
+struct TwoRates {
+  double first = 0;
+  double second = 0;
+};
+
+TwoRates InTurns(const Corpus& firstCorpus, const Conversion& first, const Corpus& secondCorpus,
+                 const Conversion& second) {
+  TwoRates best;
   for (int round = 0; round < kRounds; ++round) {
-    auto start = std::chrono::steady_clock::now();
-    for (const std::string& melody : corpus) convert(melody);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    best = std::max(best, static_cast<double>(corpus.size()) / seconds);
+    best.first = std::max(best.first, OneRound(firstCorpus, first));
+    best.second = std::max(best.second, OneRound(secondCorpus, second));
   }
   return best;
 }
@@ -191,13 +213,14 @@ void MidiSideBySide(const Corpus& corpus, const Corpus& gammuTexts) {
   std::printf("RTTTL → MIDI en memoria\n");
   OurMidi ours;
   std::size_t unwritten = 0;
-  double project = PerSecond(corpus, [&](const std::string& m) {
-    ours.Parse(m);
-    unwritten += ours.Write() != nullptr ? 0 : 1;
-  });
   Gammu gammu;
-  double peer =
-      PerSecond(gammuTexts, [&](const std::string& t) { gammu.Convert(t, GSM_SaveRingtoneMidi); });
+  const auto [project, peer] = InTurns(
+      corpus,
+      [&](const std::string& m) {
+        ours.Parse(m);
+        unwritten += ours.Write() != nullptr ? 0 : 1;
+      },
+      gammuTexts, [&](const std::string& t) { gammu.Convert(t, GSM_SaveRingtoneMidi); });
   std::printf("  proyecto %.0f melodías/s (%zu sin convertir), libgammu %.0f melodías/s (%zu sin "
               "convertir)\n",
               project, unwritten / kRounds, peer, gammu.failures / kRounds);
@@ -216,12 +239,12 @@ void MidiSideBySide(const Corpus& corpus, const Corpus& gammuTexts) {
 void ComposerSideBySide(const Corpus& corpus, const Corpus& gammuTexts) {
   std::printf("RTTTL → texto del compositor Nokia\n");
   tv::bench::DispatchedConversion ours(kComposerModel);
-  double project = PerSecond(corpus, [&](const std::string& m) { ours.Convert(m); });
   // libgammu has no composer text of its own (the gammu program prints it);
   // its nearest in-library text writer is RTTTL.
   Gammu gammu;
-  double peer =
-      PerSecond(gammuTexts, [&](const std::string& t) { gammu.Convert(t, GSM_SaveRingtoneRttl); });
+  const auto [project, peer] = InTurns(
+      corpus, [&](const std::string& m) { ours.Convert(m); }, gammuTexts,
+      [&](const std::string& t) { gammu.Convert(t, GSM_SaveRingtoneRttl); });
   std::printf("  proyecto %.0f melodías/s (%zu sin convertir), libgammu (RTTTL → texto RTTTL) %.0f "
               "melodías/s (%zu sin convertir)\n",
               project, ours.failures / kRounds, peer, gammu.failures / kRounds);
@@ -246,37 +269,55 @@ void EveryRow(const Corpus& corpus) {
   }
 }
 
-// Seconds per note over melodies that all have notes notes.
-double SecondsPerNote(int notes, const char* separator,
-                      const std::function<void(const std::string&)>& convert) {
-  const int melodies = std::max(20, 400000 / notes);
-  Corpus corpus = tv::bench::GenerateMelodyCorpus(static_cast<std::size_t>(melodies), 17,
-                                                  {notes, notes, separator});
-  return 1 / PerSecond(corpus, convert) / notes;
+// Melodies that all have the same number of notes and separator.
+struct NoteCountCorpus {
+  int notes;
+  const char* separator;
+  Corpus melodies;
+};
+
+std::vector<NoteCountCorpus> NoteCountCorpora() {
+  std::vector<NoteCountCorpus> corpora;
+  for (const char* separator : {",", ", "}) {
+    for (int notes : {20, 200, 1000, 4000}) {
+      const int melodies = std::max(20, 400000 / notes);
+      corpora.push_back({notes, separator,
+                         tv::bench::GenerateMelodyCorpus(static_cast<std::size_t>(melodies), 17,
+                                                         {notes, notes, separator})});
+    }
+  }
+  return corpora;
 }
 
 void CostPerNote() {
   std::printf("Coste por nota de 20 a 4000 notas, con y sin blancos (objetivo ≤ 1.5×)\n");
+  const std::vector<NoteCountCorpus> corpora = NoteCountCorpora();
   OurMidi midi;
   tv::bench::DispatchedConversion composer(kComposerModel);
-  const std::pair<const char*, std::function<void(const std::string&)>> conversions[] = {
+  const std::pair<const char*, Conversion> conversions[] = {
       {"RTTTL → MIDI", [&](const std::string& m) { midi.Parse(m), midi.Write(); }},
       {"compositor Nokia", [&](const std::string& m) { composer.Convert(m); }},
   };
   for (const auto& [name, convert] : conversions) {
-    std::printf("  %s, ns por nota:\n", name);
+    // Every corpus in each round, so that a machine busy for a while slows
+    // them alike; the best rate of each.
+    std::vector<double> best(corpora.size(), 0);
+    for (int round = 0; round < kRounds; ++round) {
+      for (std::size_t i = 0; i < corpora.size(); ++i) {
+        best[i] = std::max(best[i], OneRound(corpora[i].melodies, convert));
+      }
+    }
+    std::printf("  %s, ns por nota:", name);
     double cheapest = 1e9;
     double dearest = 0;
-    for (const char* separator : {",", ", "}) {
-      std::printf("    separador \"%s\":", separator);
-      for (int notes : {20, 200, 1000, 4000}) {
-        double cost = SecondsPerNote(notes, separator, convert);
-        cheapest = std::min(cheapest, cost);
-        dearest = std::max(dearest, cost);
-        std::printf("  %d notas %.0f", notes, cost * 1e9);
-      }
-      std::printf("\n");
+    for (std::size_t i = 0; i < corpora.size(); ++i) {
+      const double cost = 1 / best[i] / corpora[i].notes;
+      cheapest = std::min(cheapest, cost);
+      dearest = std::max(dearest, cost);
+      if (corpora[i].notes == 20) std::printf("\n    separador \"%s\":", corpora[i].separator);
+      std::printf("  %d notas %.0f", corpora[i].notes, cost * 1e9);
     }
+    std::printf("\n");
     PrintRatio("mayor/menor", dearest / cheapest, Goal::AtMost, 1.5);
   }
 }
