@@ -101,7 +101,11 @@ bool IsDataByte(long value) { return value >= 0 && value <= 127; }
 
 // A note field read as a number; empty, for a note the parser could not
 // read, it holds none and counts as 0.
-bool IsReadable(const NoteValue& field) { return field.IsEmpty() | field.Number().has_value(); }
+bool IsReadable(const NoteValue& field) {
+  const bool empty = field.IsEmpty();
+  const bool number = field.Number().has_value();
+  return empty | number;
+}
 
 // What the note events need of one note, read without branching on it.
 struct NoteReading {
@@ -116,7 +120,10 @@ NoteReading Read(const NoteRecord& note) {
   reading.ticks = TicksOf(note.Duration.Number().value_or(0), note.Dotted);
   const Pitch pitch = PitchOf(note.Note);
   reading.fits = NoteNumberOf(pitch, note.Octave.Number().value_or(0), reading.number);
-  reading.readable = IsReadable(note.Duration) & (pitch.IsPause() | IsReadable(note.Octave));
+  const bool pause = pitch.IsPause();
+  const bool durationReadable = IsReadable(note.Duration);
+  const bool octaveReadable = IsReadable(note.Octave);
+  reading.readable = durationReadable & (pause | octaveReadable);
   return reading;
 }
 
