@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 
 #include "core/parse_check.h"
 #include "core/rtttl_parser.h"
@@ -40,20 +39,26 @@ struct WindowOctaves {
 };
 
 WindowOctaves TopOctaves(const std::array<int, kOctaves>& counts, int rangeSpan) {
-  // A used octave's rank key: its count, then the octave itself, so that the
-  // keys differ; unused octaves rank below every used one, in no order that
-  // matters, as they add nothing.
+  // The used octaves' rank keys: the count, then the octave itself, so that
+  // keys differ. Gathered without a branch on which octaves a melody uses.
   std::array<int, kRanked> keys{};
-  int used = 0;
+  int* const first = keys.data();
+  int* last = first;
   for (int octave = 1; octave < kOctaves; ++octave) {
-    if (counts[octave] > 0) keys[used++] = counts[octave] * 16 + octave;
+    *last = counts[octave] * 16 + octave;
+    last += counts[octave] > 0 ? 1 : 0;
   }
+  // The window holds every used octave but the lowest ranked, dropped one by
+  // one: a melody rarely uses more than one octave beyond the window.
   const int places = std::clamp(rangeSpan, 0, kRanked);
-  const int taken = std::min(places, used);
-  std::partial_sort(keys.begin(), keys.begin() + taken, keys.begin() + used, std::greater<>());
+  while (last - first > places) {
+    int* const lowest = std::min_element(first, last);
+    --last;
+    std::iter_swap(lowest, last);
+  }
   WindowOctaves window;
-  for (int i = 0; i < taken; ++i) window.sum += keys[i] % 16;
-  window.unused = places - taken;
+  for (const int* key = first; key != last; ++key) window.sum += *key % 16;
+  window.unused = places - static_cast<int>(last - first);
   if (rangeSpan >= kOctaves && counts[0] == 0) ++window.unused;
   return window;
 }
