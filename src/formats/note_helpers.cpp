@@ -10,7 +10,8 @@ const char* const kUnusableHeaderMessage =
     "(d=, o= o b=).\r\nComprueba que el RTTTL sea correcto";
 
 bool ParsedForConversion(MelodyRecord& melody, Dialogs& dialogs) {
-  ParseCode code = ParseRtttl(melody);
+  const ParseCode code = melody.Parsed.kept ? melody.Parsed.code : ParseRtttl(melody);
+  melody.Parsed.kept = false;
   CheckParseResult(code, dialogs);
   return code <= 0;
 }
