@@ -21,10 +21,11 @@ std::optional<long> ParseWholeNumber(std::string_view text) {
   return number;
 }
 
-NumberText::NumberText(long number) : text_(std::to_string(number)), number_(number) {}
+NumberText::NumberText(long number)
+    : text_(std::to_string(number)), number_(number), hasNumber_(true) {}
 
 long NumberText::Int() const {
-  if (number_) return *number_;
+  if (hasNumber_) return number_;
   throw NotANumber(text_);
 }
 

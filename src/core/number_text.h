@@ -21,18 +21,20 @@ class NumberText {
  public:
   NumberText() = default;
   explicit NumberText(long number);
-  explicit NumberText(std::string_view text) : text_(text), number_(ReadNumber(text)) {}
+  explicit NumberText(std::string_view text) : text_(text) { SetNumber(ReadNumber(text)); }
 
   // Holds text in place of what it held, keeping the memory it had.
   void Assign(std::string_view text) {
     text_.assign(text);
-    number_ = ReadNumber(text);
+    SetNumber(ReadNumber(text));
   }
 
   // The field as it would be printed.
   const std::string& Text() const { return text_; }
   // The decimal value, if the text holds one (blanks around it allowed).
-  std::optional<long> Number() const { return number_; }
+  std::optional<long> Number() const {
+    return hasNumber_ ? std::optional<long>(number_) : std::nullopt;
+  }
   // The decimal value; throws NotANumber when there is none.
   long Int() const;
 
@@ -42,8 +44,17 @@ class NumberText {
   // Most fields are a few digits: those are read here, in line.
   static std::optional<long> ReadNumber(std::string_view text);
 
+  // The number and whether there is one, kept apart rather than as an
+  // optional: the parser builds three of these per melody, and an optional
+  // stored in two parts and then copied whole stalls the processor.
+  void SetNumber(std::optional<long> number) {
+    number_ = number.value_or(0);
+    hasNumber_ = number.has_value();
+  }
+
   std::string text_;
-  std::optional<long> number_;
+  long number_ = 0;
+  bool hasNumber_ = false;
 };
 
 // Reads a decimal whole number the way the program's texts hold them:

@@ -1,8 +1,8 @@
 #include "core/octave_range.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
 
 #include "core/parse_check.h"
 #include "core/rtttl_parser.h"
@@ -16,64 +16,66 @@ const char* const kNotConvertibleMessage =
 namespace {
 
 constexpr int kOctaves = 11;
-
-struct OctaveCounts {
-  std::array<int, kOctaves> count{};
-  std::array<int, kOctaves> octave{};
-};
+// Octave 0 stays out of the ranking: only a window of all eleven reaches it.
+constexpr int kRanked = kOctaves - 1;
 
 // Counts the notes per octave; false when an octave cannot be counted.
-bool CountOctaves(const MelodyRecord& record, OctaveCounts& counts) {
-  for (int i = 0; i < kOctaves; ++i) counts.octave[i] = i;
+bool CountOctaves(const MelodyRecord& record, std::array<int, kOctaves>& counts) {
   for (const NoteRecord& note : record.Notes) {
     if (note.Octave.IsEmpty()) continue;  // a note the parser could not read
     std::optional<long> octave = note.Octave.Number();
     if (!octave || *octave < 0 || *octave >= kOctaves) return false;
-    ++counts.count[static_cast<std::size_t>(*octave)];
+    ++counts[static_cast<std::size_t>(*octave)];
   }
   return true;
 }
 
-// Stable exchange sort of positions 1 to 10 by count, ascending; a pass that
-// exchanges nothing ends it.
-void SortByCount(OctaveCounts& counts) {
-  for (int pass = 0; pass < 9; ++pass) {
-    bool exchanged = false;
-    for (std::size_t b = 1; b <= 9; ++b) {
-      if (counts.count[b] > counts.count[b + 1]) {
-        std::swap(counts.count[b], counts.count[b + 1]);
-        std::swap(counts.octave[b], counts.octave[b + 1]);
-        exchanged = true;
-      }
-    }
-    if (!exchanged) return;
+// The octaves of the window: octaves 1 to 10 ranked by count, the higher
+// octave first among equal counts, taken from the top; the eleventh place is
+// octave 0's. Only the used ones add to the sum.
+struct WindowOctaves {
+  int sum = 0;
+  int unused = 0;  // places of the window that fell on unused octaves
+};
+
+WindowOctaves TopOctaves(const std::array<int, kOctaves>& counts, int rangeSpan) {
+  // The used octaves' rank keys: the count, then the octave itself, so that
+  // keys differ. Gathered without a branch on which octaves a melody uses.
+  std::array<int, kRanked> keys{};
+  int* const first = keys.data();
+  int* last = first;
+  for (int octave = 1; octave < kOctaves; ++octave) {
+    *last = counts[octave] * 16 + octave;
+    last += counts[octave] > 0 ? 1 : 0;
   }
+  // The window holds every used octave but the lowest ranked, dropped one by
+  // one: a melody rarely uses more than one octave beyond the window.
+  const int places = std::clamp(rangeSpan, 0, kRanked);
+  while (last - first > places) {
+    int* const lowest = std::min_element(first, last);
+    --last;
+    std::iter_swap(lowest, last);
+  }
+  WindowOctaves window;
+  for (const int* key = first; key != last; ++key) window.sum += *key % 16;
+  window.unused = places - static_cast<int>(last - first);
+  if (rangeSpan >= kOctaves && counts[0] == 0) ++window.unused;
+  return window;
 }
 
 }  // namespace
 
 std::optional<int> OctaveRange(MelodyRecord& record, int rangeSpan, Dialogs& dialogs) {
   CheckParseResult(ParseRtttl(record), dialogs);
-  OctaveCounts counts;
-  bool countable = CountOctaves(record, counts);
-  int sum = 0;
-  int used = rangeSpan;
-  if (countable) {
-    SortByCount(counts);
-    for (int j = 0; j < rangeSpan && j < kOctaves; ++j) {
-      std::size_t position = static_cast<std::size_t>(10 - j);
-      if (counts.count[position] == 0) {
-        --used;
-      } else {
-        sum += counts.octave[position];
-      }
-    }
-  }
+  std::array<int, kOctaves> counts{};
+  const bool countable = CountOctaves(record, counts);
+  const WindowOctaves window = countable ? TopOctaves(counts, rangeSpan) : WindowOctaves{};
+  const int used = rangeSpan - window.unused;
   if (!countable || used <= 0) {
     dialogs.Show(kNotConvertibleMessage, kProgramTitle, DialogIcon::Exclamation);
     return std::nullopt;
   }
-  double x = static_cast<double>(sum) / used - static_cast<double>(rangeSpan) / 2;
+  double x = static_cast<double>(window.sum) / used - static_cast<double>(rangeSpan) / 2;
   return static_cast<int>(std::ceil(x));
 }
 

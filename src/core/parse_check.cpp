@@ -19,8 +19,8 @@ std::string ParseResultMessage(ParseCode code) {
 }
 
 void CheckParseResult(ParseCode code, Dialogs& dialogs) {
-  std::string message = ParseResultMessage(code);
-  if (!message.empty()) dialogs.Show(message);
+  if (code <= 0) return;  // nearly every parse: no message to build
+  dialogs.Show(ParseResultMessage(code));
 }
 
 }  // namespace tv

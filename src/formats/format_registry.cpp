@@ -17,25 +17,32 @@
 namespace tv {
 
 void FormatRegistry::Register(FormatRow row) {
-  const std::string code = row.code;
-  if (!rows_.try_emplace(code, std::move(row)).second) {
-    throw std::logic_error("format code registered twice: " + code);
+  const std::size_t place = rows_.size();
+  if (!rowOfCode_.try_emplace(row.code, place).second) {
+    throw std::logic_error("format code registered twice: " + row.code);
   }
+  for (auto& [model, modelRow] : rowOfModel_) {
+    if (modelRow.code == row.code) modelRow.row = place;
+  }
+  rows_.push_back(std::move(row));
 }
 
 void FormatRegistry::AddPhone(PhoneModel phone) {
-  codeOfModel_.try_emplace(phone.model, phone.code);
+  auto found = rowOfCode_.find(phone.code);
+  rowOfModel_.try_emplace(phone.model,
+                          ModelRow{phone.code, found == rowOfCode_.end() ? kNoRow : found->second});
   phones_.push_back(std::move(phone));
 }
 
 const FormatRow* FormatRegistry::RowOfCode(const std::string& code) const {
-  auto found = rows_.find(code);
-  return found == rows_.end() ? nullptr : &found->second;
+  auto found = rowOfCode_.find(code);
+  return found == rowOfCode_.end() ? nullptr : &rows_[found->second];
 }
 
 const FormatRow* FormatRegistry::RowOfModel(const std::string& model) const {
-  auto found = codeOfModel_.find(model);
-  return found == codeOfModel_.end() ? nullptr : RowOfCode(found->second);
+  auto found = rowOfModel_.find(model);
+  if (found == rowOfModel_.end() || found->second.row == kNoRow) return nullptr;
+  return &rows_[found->second.row];
 }
 
 const FormatRegistry& ProgramFormats() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,10 +31,20 @@ class FormatRegistry {
   const std::vector<PhoneModel>& Phones() const { return phones_; }
 
  private:
-  std::map<std::string, FormatRow, std::less<>> rows_;
+  static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+  // What a model text converts with: the code of the first phone with it,
+  // and where that code's row is (kNoRow while it has none). Every
+  // conversion asks, so the row is found with one lookup; places, unlike
+  // pointers, stay right in a copy of the registry.
+  struct ModelRow {
+    std::string code;
+    std::size_t row = kNoRow;
+  };
+
+  std::vector<FormatRow> rows_;
+  std::unordered_map<std::string, std::size_t> rowOfCode_;
   std::vector<PhoneModel> phones_;
-  // The code of the first phone with each model text: every conversion asks.
-  std::unordered_map<std::string, std::string> codeOfModel_;
+  std::unordered_map<std::string, ModelRow> rowOfModel_;
 };
 
 // The program's formats: every family's row and the phone table.

@@ -52,7 +52,9 @@ void AppendComposerGroup(TextAppender& out, const NoteRecord& note,
   at = PutIf(at, '.', note.Dotted);
   if (IsPause(note)) {
     if (note.Dotted) {
-      messages += "ERROR: La nota #" + std::to_string(position) + " - . no se permite en pausa\r\n";
+      messages += "ERROR: La nota #";
+      AppendNumber(messages, static_cast<long>(position));
+      messages += " - . no se permite en pausa\r\n";
     }
     *at++ = '-';
     *at++ = ' ';

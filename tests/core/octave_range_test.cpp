@@ -37,7 +37,14 @@ INSTANTIATE_TEST_SUITE_P(
         // only the most used octaves enter the average, however far the others are
         RangeCase{"a:d=4,o=5,b=125:c,c,c6,c6,c1", 2, 5},
         // four octaves equally used, span 3: the three highest are averaged
-        RangeCase{"a:d=4,o=5,b=125:c4,c5,c6,c7", 3, 5}));
+        RangeCase{"a:d=4,o=5,b=125:c4,c5,c6,c7", 3, 5},
+        // the most used first, whatever their order in the melody
+        RangeCase{"a:d=4,o=5,b=125:c4,c4,c4,c5,c6,c6,c7", 2, 4},
+        // octave 0 is never ranked: it enters only a window of eleven
+        RangeCase{"a:d=4,o=0,b=125:c,c,c,c5", 2, 4},
+        RangeCase{"a:d=4,o=0,b=125:c,c5", 11, -3},
+        RangeCase{"a:d=4,o=5,b=125:c,c6", 11, 0},
+        RangeCase{"a:d=4,o=5,b=125:c,c6", 12, -2}));
 
 TEST(OctaveRangeTest, ReportsAFailedParseAndGoesOn) {
   MelodyRecord record;
@@ -50,7 +57,9 @@ TEST(OctaveRangeTest, ReportsAFailedParseAndGoesOn) {
 }
 
 TEST(OctaveRangeTest, UncountableMelodiesAreNotConvertible) {
-  for (std::string rtttl : {":d=4,o=5:c", "sin secciones", "a:d=4,o=12,b=125:c", "a:o=x:c"}) {
+  // the last: only octave 0 is used, which a window of three does not reach
+  for (std::string rtttl :
+       {":d=4,o=5:c", "sin secciones", "a:d=4,o=12,b=125:c", "a:o=x:c", "a:d=4,o=0,b=125:c"}) {
     MelodyRecord record;
     InitMelodyRecord(record, "");
     record.Rtttl = rtttl;

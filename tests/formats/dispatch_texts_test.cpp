@@ -4,7 +4,9 @@
 
 #include "core/melody_record.h"
 #include "core/parse_check.h"
+#include "core/rtttl_parser.h"
 #include "formats/dispatcher.h"
+#include "formats/nokia_composer.h"
 #include "formats/note_helpers.h"
 #include "support/converter_case.h"
 
@@ -133,6 +135,62 @@ TEST(TextRows, SmsRefusesAnOctaveThatIsNotANumber) {
             "Envia esta melodia mandando el texto indicado a tu móvil mediante un SMS, o mediante "
             "un cable de datos. \r\n");
   EXPECT_EQ(run.dialogs, std::vector<std::string>{kUnusableHeaderMessage});
+}
+
+// The record the program keeps from one conversion to the next holds the last
+// parse, which the next conversion may take instead of parsing again: every
+// melody must still come out as from a fresh record, the record's own fields
+// included, whatever came before it and through whichever row.
+TEST(TextRows, AReusedRecordConvertsEachMelodyAsAFreshOne) {
+  const std::vector<std::pair<std::string, std::string>> conversions = {
+      {" Compositor", kMelody},
+      {" Compositor", kMelody},  // the same text again
+      {" Compositor", "Dos  (blancos:d= 8,o=6,b=100:c, d,"},  // the parse rewrites the header
+      {" Motorola por SMS", "Otra:d=4,o=5,b=160:e,f"},  // a row without a window
+      {" Compositor", kBroken},
+      {" Compositor", "T:d=4,o=12,b=125:c"},  // no window: the converter does not run
+      {" Pulsaciones tipo 1", "Tema:d=4,o=5,b=100:c,d"},
+      {" Motorola por SMS", "Tema:d=4,o=5,b=100:c,d"},
+      {" IMelody", "Tema:d=4,o=5,b=100:c,d,"},  // a final comma
+  };
+  MelodyRecord reused;
+  InitMelodyRecord(reused, "");
+  for (const auto& [model, melody] : conversions) {
+    SCOPED_TRACE(model + " " + melody);
+    RecordingDialogs dialogs;
+    ConversionServices services{dialogs};
+    ConversionRequest request{"Tema", 0, model, "/nonexistent", std::nullopt};
+    ConversionView view;
+    ConversionOutcome outcome = ConvertMelodyText(reused, melody, request, services, view);
+    RowRun fresh = Convert(model, melody);
+    EXPECT_EQ(outcome, fresh.outcome);
+    EXPECT_EQ(view, fresh.view);
+    EXPECT_EQ(dialogs.Texts(), fresh.dialogs);
+
+    MelodyRecord record;
+    InitMelodyRecord(record, "");
+    record.Rtttl = melody;
+    ParseRtttl(record);
+    ParseRtttl(record);  // as the window and then the converter parse
+    EXPECT_EQ(reused.Rtttl, record.Rtttl);
+    EXPECT_EQ(reused.Name, record.Name);
+    EXPECT_EQ(reused.DefaultDuration.Text(), record.DefaultDuration.Text());
+  }
+}
+
+// A converter called on its own after a conversion through the dispatcher
+// parses its own text.
+TEST(TextRows, AConverterAfterTheDispatcherParsesItsOwnText) {
+  MelodyRecord record;
+  InitMelodyRecord(record, "");
+  RecordingDialogs dialogs;
+  ConversionServices services{dialogs};
+  ConversionRequest request{"Tema", 0, " Compositor", "/nonexistent", std::nullopt};
+  ConversionView view;
+  ConvertMelodyText(record, kMelody, request, services, view);
+  record.Rtttl = "Otra:d=4,o=5,b=100:e,f";
+  std::string messages;
+  EXPECT_EQ(ConvertNokiaComposer(record, messages, 4, dialogs), "4e2 4f2 ");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // formats up: the dispatcher, the model lists and names, the printed page.
 #include "formats/format_registry.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "app/print_page.h"
@@ -68,6 +70,22 @@ TEST(FormatRegistryTest, TakesACodeOnce) {
   FormatRegistry formats = ProgramFormats();
   EXPECT_THROW(formats.Register(FormatRow{.code = "NCOM"}), std::logic_error);
   EXPECT_EQ(formats.RowOfCode("NCOM")->printedName, "Nokia>Compositor.");
+}
+
+TEST(FormatRegistryTest, APhoneFindsItsRowInWhateverOrderBothCome) {
+  FormatRegistry formats;
+  formats.AddPhone({"Nokia", " Juguete", "TOYF"});
+  EXPECT_EQ(formats.RowOfModel(" Juguete"), nullptr);
+  formats.Register(ToyFormat());
+  formats.AddPhone({"Nokia", "1100", "TOYF"});
+  // A copy finds its own rows, not those of the registry it was copied from.
+  const FormatRegistry copy = formats;
+  for (const FormatRegistry* registry : {&std::as_const(formats), &copy}) {
+    EXPECT_EQ(registry->RowOfModel(" Juguete"), registry->RowOfCode("TOYF"));
+    EXPECT_EQ(registry->RowOfModel("1100"), registry->RowOfCode("TOYF"));
+  }
+  EXPECT_EQ(copy.RowOfModel("1100")->printedName, "Juguete>Texto.");
+  EXPECT_EQ(formats.RowOfModel("1101"), nullptr);
 }
 
 // A phone whose code had no row would list a model that converts nothing.
