@@ -17,9 +17,9 @@ struct ParsedRtttl {
   std::string octave;
   short code = 0;
   bool held = false;
-  // Set (by KeptParse, never by the parser) while parsing again is known to
-  // repeat this parse exactly, so that a converter takes its result.
-  bool kept = false;
+  // The held text was read as it stands (the rewrite dropped nothing): the
+  // record holds what parsing it again would give, name and defaults too.
+  bool readAsItStands = false;
 };
 
 // The working melody that every feature shares.

@@ -434,7 +434,9 @@ NoteRecord ParseNote(const MelodyRecord& record, std::string_view noteText) {
 ParseCode ParseRtttl(MelodyRecord& record) {
   ParsedRtttl& parsed = record.Parsed;
   const bool again = parsed.held && parsed.text == record.Rtttl;
+  if (again && parsed.readAsItStands) return parsed.code;  // nothing left to redo
   parsed.held = false;
+  const std::size_t sizeRead = record.Rtttl.size();
   try {
     ParseHeader(record);
     // A text held from the last parse has no final comma and no blank.
@@ -454,6 +456,9 @@ ParseCode ParseRtttl(MelodyRecord& record) {
       parsed.duration = record.DefaultDuration.Text();
       parsed.octave = record.DefaultOctave.Text();
       parsed.code = code;
+      // The rewrite only drops characters: a text of the same size is the
+      // one the header was read from.
+      parsed.readAsItStands = again || record.Rtttl.size() == sizeRead;
       parsed.held = true;
     }
     return code;

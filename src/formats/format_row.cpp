@@ -1,7 +1,6 @@
 #include "formats/format_row.h"
 
 #include "core/octave_range.h"
-#include "formats/note_helpers.h"
 
 namespace tv {
 
@@ -19,14 +18,8 @@ ConversionOutcome ShowConvertedText(RowConversion& conversion, TextConverter con
   const FormatRow& row = conversion.row;
   MelodyRecord& record = conversion.record;
   std::string messages;
-  const std::size_t textSize = record.Rtttl.size();
-  const std::optional<int> base = conversion.BaseOctave();
-  std::string result;
-  if (base) {
-    // A row with a window has just parsed the text for it.
-    KeptParse kept(record, row.window.has_value(), textSize);
-    result = convert(record, messages, *base, conversion.services.dialogs);
-  }
+  std::optional<int> base = conversion.BaseOctave();
+  std::string result = base ? convert(record, messages, *base, conversion.services.dialogs) : "";
   ConversionView& view = conversion.view;
   // Each text is given its whole size at once, not grown piece by piece.
   constexpr std::string_view kCaptionStart = "Melodia ";

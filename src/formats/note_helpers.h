@@ -16,28 +16,8 @@
 namespace tv {
 
 // Parses the melody for a converter and reports a failed parse; false means
-// the converter stops with an empty text. A parse kept by KeptParse is not
-// made again, only reported again.
+// the converter stops with an empty text.
 bool ParsedForConversion(MelodyRecord& melody, Dialogs& dialogs);
-
-// While it lives, the first ParsedForConversion takes the result of the
-// record's last parse when that parse read the text as it stands and left it
-// so: parsing it again would change nothing. The octave window parses right
-// before the converter does; this spares the second parse.
-class KeptParse {
- public:
-  // parsed: whether the record was parsed since its text was set, which was
-  // then textSizeBefore long (a parse only ever drops characters from it).
-  KeptParse(MelodyRecord& record, bool parsed, std::size_t textSizeBefore) : record_(record) {
-    record.Parsed.kept = parsed && record.Parsed.held && record.Rtttl.size() == textSizeBefore;
-  }
-  ~KeptParse() { record_.Parsed.kept = false; }
-  KeptParse(const KeptParse&) = delete;
-  KeptParse& operator=(const KeptParse&) = delete;
-
- private:
-  MelodyRecord& record_;
-};
 
 extern const char* const kUnusableHeaderMessage;
 

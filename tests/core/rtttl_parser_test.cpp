@@ -183,6 +183,11 @@ TEST(ParseRtttlTest, ParsingTheRewrittenTextAgainReadsItsName) {
   EXPECT_EQ(r.Name, "TemaUno");
   ASSERT_EQ(r.Notes.size(), 3u);
   EXPECT_EQ(r.Notes[1].Octave.Digits(), "7");
+  // Read as it now stands, it gives the same once more.
+  EXPECT_EQ(ParseRtttl(r), 0);
+  EXPECT_EQ(r.Name, "TemaUno");
+  EXPECT_EQ(r.DefaultOctave.Text(), "6");
+  ASSERT_EQ(r.Notes.size(), 3u);
 }
 
 TEST(ParseRtttlTest, AFreshRecordIsReadAgain) {
