@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/text_encoding.h"
+#include "core/text_replace.h"
 #include "core/text_trim.h"
 
 namespace tv {
@@ -121,6 +122,9 @@ std::string CleanMelodyName(const std::string& name, const std::string& fallback
       clean += c;
     }
   }
+  // A no-break space is a blank that the melody's text loses: a name of
+  // nothing else would leave the melody without one.
+  ReplaceEvery(clean, "\xC2\xA0", " ");
   const std::string_view kept = TrimTrailingBlanks(TrimLeadingBlanks(clean, " .-"));
   if (kept.empty()) return fallback.empty() ? kImportedMelodyName : CleanMelodyName(fallback, "");
   // Long enough for any title, short enough for a file name.

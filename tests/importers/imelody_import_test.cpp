@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/rtttl_parser.h"
+
 #include "formats/imelody.h"
 #include "importers/importer.h"
 #include "melody_notes.h"
@@ -40,6 +42,23 @@ TEST(IMelodyImport, ReadsNotesMarksAndRepeats) {
     ASSERT_TRUE(reading.rtttl) << c.fields << ": " << reading.error;
     EXPECT_EQ(NotesOf(*reading.rtttl), NotesOf(c.rtttl)) << c.fields << " -> " << *reading.rtttl;
     EXPECT_EQ(reading.losses, c.losses) << c.fields;
+  }
+}
+
+TEST(IMelodyImport, NoBreakSpacesInTheNameAreBlanks) {
+  // Windows-1252 0xA0: a name of blanks alone takes the file's.
+  const std::pair<const char*, const char*> cases[] = {
+      {"NAME:\xA0\xA0\xA0\r\nMELODY:c2\r\n", "fichero:"},
+      {"NAME:Dos\xA0tonos\r\nMELODY:c2\r\n", "Dos tonos:"},
+  };
+  for (const auto& [fields, start] : cases) {
+    ImportReading reading = ReadIMelodyFile(IMelody(fields), "fichero", {});
+    ASSERT_TRUE(reading.rtttl) << fields << ": " << reading.error;
+    EXPECT_TRUE(reading.rtttl->starts_with(start)) << *reading.rtttl;
+    MelodyRecord record;
+    InitMelodyRecord(record, "");
+    record.Rtttl = *reading.rtttl;
+    EXPECT_EQ(ParseRtttl(record), 0) << *reading.rtttl;
   }
 }
 
