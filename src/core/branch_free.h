@@ -15,13 +15,19 @@ T ChooseWithoutBranch(bool first, T a, T b) {
   return b ^ ((a ^ b) & (T{0} - static_cast<T>(first)));
 }
 
+// The same for two pointers.
+template <typename T>
+const T* ChooseWithoutBranch(bool first, const T* a, const T* b) {
+  const auto chosen = ChooseWithoutBranch(first, reinterpret_cast<std::uintptr_t>(a),
+                                          reinterpret_cast<std::uintptr_t>(b));
+  return reinterpret_cast<const T*>(chosen);
+}
+
 // The same for two objects, chosen by their addresses.
 template <typename T>
-  requires(!std::is_arithmetic_v<T>)
+  requires(!std::is_arithmetic_v<T> && !std::is_pointer_v<T>)
 const T& ChooseWithoutBranch(bool first, const T& a, const T& b) {
-  const auto chosen = ChooseWithoutBranch(first, reinterpret_cast<std::uintptr_t>(&a),
-                                          reinterpret_cast<std::uintptr_t>(&b));
-  return *reinterpret_cast<const T*>(chosen);
+  return *ChooseWithoutBranch(first, &a, &b);
 }
 
 }  // namespace tv

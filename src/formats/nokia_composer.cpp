@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/branch_free.h"
 #include "core/text_encoding.h"
 #include "formats/note_helpers.h"
 
@@ -34,10 +35,11 @@ class ComposerDurations {
     if (headerSize > sizeof headerBytes_) return WriteText(at, duration.Text(header_));
     const std::string_view digits = duration.Digits();
     const bool fromHeader = duration.IsDefault();
-    const char* bytes = fromHeader ? headerBytes_ : digits.data();
+    const char* bytes = ChooseWithoutBranch(fromHeader, static_cast<const char*>(headerBytes_),
+                                            digits.data());
     at[0] = bytes[0];
     at[1] = bytes[1];
-    return at + (fromHeader ? headerSize : digits.size());
+    return at + ChooseWithoutBranch(fromHeader, headerSize, digits.size());
   }
 
  private:
