@@ -380,6 +380,13 @@ NameAndNotes SplitAtColons(std::string_view text) {
   return pieces;
 }
 
+// Room for every slot ForEachPiece may fill in text; throws the ParseFailure
+// it would before any note is touched.
+void MakeRoomForPieces(std::vector<NoteRecord>& notes, std::string_view text) {
+  const std::size_t most = MostPieces(',', text);
+  if (notes.size() < most) notes.resize(most);
+}
+
 ParseCode ReadNotes(MelodyRecord& record) {
   const auto [name, last] = SplitAtColons(record.Rtttl);
   if (name.empty()) {
@@ -389,17 +396,13 @@ ParseCode ReadNotes(MelodyRecord& record) {
   // A failed split leaves the notes as they were: a text long enough to fail
   // is walked once before any note is read.
   const bool mayFail = last.size() >= kLastPosition || last.size() + 1 >= kMaxPieces;
-  if (mayFail) {
-    const std::size_t most = MostPieces(',', last);
-    if (record.Notes.size() < most) record.Notes.resize(most);
-  }
+  if (mayFail) MakeRoomForPieces(record.Notes, last);
   ParseCode failed = 0;
   const NoteDefaults defaults = DefaultsOf(record);
   std::optional<std::size_t> count = ReadPlainNotes(defaults, last, record.Notes, failed);
   if (!count) {
     failed = 0;
-    const std::size_t most = MostPieces(',', last);
-    if (record.Notes.size() < most) record.Notes.resize(most);
+    MakeRoomForPieces(record.Notes, last);
     count = ForEachPiece(',', last, [&](std::size_t slot, std::string_view piece) {
       NoteRecord& note = record.Notes[slot];
       ReadNote(defaults, piece, note);
